@@ -1,0 +1,9 @@
+#pragma once
+// Factorization: the engine against GNU factor on the worked examples and on random 9-digit
+// numbers, with the slowest single number.
+
+namespace bench {
+
+void benchFactorization();
+
+}  // namespace bench

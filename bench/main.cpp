@@ -1,0 +1,44 @@
+// prime_bench: the prime engine measured against primesieve, GNU factor and the plain loop of
+// 是否质数, each figure printed with its ratio to the reference measured in the same run.
+//
+//   prime_bench                 everything
+//   prime_bench --quick         without the plain loops of 是否质数
+//   prime_bench --list-only A B COUNT BYTES   (used by the peak-memory figure)
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "bench/factor_bench.hpp"
+#include "bench/list_bench.hpp"
+#include "bench/memory_bench.hpp"
+
+namespace {
+
+// The machine is shared: a load well above the number of cores makes every figure noisy.
+std::string loadAverage() {
+    std::ifstream in("/proc/loadavg");
+    std::string oneMinute;
+    in >> oneMinute;
+    return oneMinute.empty() ? "unknown" : oneMinute;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "--list-only" && argc == 6) {
+        return bench::listOnly(std::atoi(argv[2]), std::atoi(argv[3]), std::atol(argv[4]),
+                               std::atol(argv[5]));
+    }
+    std::printf("prime_bench on %u hardware threads; load average before the run: %s\n",
+                std::thread::hardware_concurrency(), loadAverage().c_str());
+    bench::ListBenchOptions lists;
+    if (mode == "--quick") lists.plainLoop = false;
+    bench::benchLists(lists);
+    bench::benchFactorization();
+    bench::benchPeakMemory();
+    return 0;
+}
