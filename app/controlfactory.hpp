@@ -1,0 +1,42 @@
+#pragma once
+// Builds the widget of one control record: kind, objectName, geometry, texts, font, colours,
+// flags and tab index. Pages own nothing but the records; the widgets belong to the window.
+
+#include <stdexcept>
+
+#include <QString>
+#include <QWidget>
+
+#include "app/controlrecord.hpp"
+
+class QLabel;
+
+
+namespace karvelo {
+
+// "输入(0)" for an array member, the bare name otherwise.
+QString controlObjectName(std::u16string_view name, int index = -1);
+
+QWidget* createControl(const ControlRecord& record, QWidget* parent);
+
+// A colour of the records as Qt draws it; system colours come from the application's palette.
+QColor toQColor(Colour colour);
+
+// An auto-sized label fits its caption: one line in its font, inside its border, top-left fixed.
+void fitToCaption(QLabel& label);
+
+// The widget-wide tab index, kept as a property so that the window can chain the focus order.
+int tabIndexOf(const QWidget* widget);  // -1 when the widget has none
+
+// The control of that name on the window; a missing control is a fault of the records.
+template <class Widget>
+Widget& control(const QWidget& window, std::u16string_view name, int index = -1)
+{
+    auto* widget = window.findChild<Widget*>(controlObjectName(name, index));
+    if (widget == nullptr) {
+        throw std::logic_error("no control " + controlObjectName(name, index).toStdString());
+    }
+    return *widget;
+}
+
+}  // namespace karvelo

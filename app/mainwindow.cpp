@@ -1,0 +1,133 @@
+#include "app/mainwindow.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QTabBar>
+
+#include "app/controlfactory.hpp"
+#include "app/messagebox.hpp"
+#include "app/songfont.hpp"
+#include "app/tabcontrol.hpp"
+#include "app/wiring.hpp"
+#include "dates/datepage.hpp"
+#include "idcheck/idcheckpage.hpp"
+#include "primes/factorpage.hpp"
+#include "primes/primelistpage.hpp"
+#include "resources/resources.hpp"
+
+namespace karvelo {
+namespace {
+
+constexpr Twips kClientArea{0, 0, 6555, 5640};
+
+// The window's own controls, front to back: 关于 overlaps the tab row and stays in front.
+constexpr ControlRecord kAboutButton{.kind = ControlKind::CommandButton, .name = u"关于", .place = {5760, 30, 765, 300},
+                                     .text = u"关于", .backColour = rgb(224, 224, 224), .flags = kGraphical,
+                                     .tabIndex = 11};
+constexpr ControlRecord kTabControl{.kind = ControlKind::TabControl, .name = u"SSTab1", .place = {0, 30, 6555, 5625},
+                                    .tabIndex = 0};
+
+constexpr std::u16string_view kAboutPrompt =
+    u"Dravin·编制的免费小软件，谢谢大家使用！\r我的邮箱地址karvelo@example.com";
+
+}  // namespace
+
+MainWindow::MainWindow()
+{
+    setWindowTitle(QStringLiteral("Karvelo"));
+    setWindowIcon(resources::applicationIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(songFont(9));
+    setFixedSize(twipsToPixels(kClientArea.width), twipsToPixels(kClientArea.height));
+
+    createControls();
+    attachHandlers(*this);
+    chainTabOrder();
+    load();
+    tab_->tabBar()->setFocus(Qt::OtherFocusReason);
+    // Key preview: the window sees every key before the control that has the focus.
+    qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createControls()
+{
+    tab_ = new TabControl({QStringLiteral("求质数"), QStringLiteral("因式分解"), QStringLiteral("身份证校验码"),
+                           QStringLiteral("日期计算")},
+                          this);
+    tab_->setObjectName(controlObjectName(kTabControl.name));
+    tab_->setGeometry(twipsToPixels(kTabControl.place.left), twipsToPixels(kTabControl.place.top),
+                      twipsToPixels(kTabControl.place.width), twipsToPixels(kTabControl.place.height));
+    tab_->tabBar()->setProperty("karveloTabIndex", kTabControl.tabIndex);
+
+    const auto addPage = [this](std::span<const ControlRecord> records) {
+        for (const ControlRecord& record : records) {
+            createControl(record, tab_->page(record.page));
+        }
+    };
+    addPage(PrimeListPage::controls());
+    addPage(FactorPage::controls());
+    addPage(IdCheckPage::controls());
+    addPage(DatePage::controls());
+    createControl(kAboutButton, this)->raise();
+
+    primeList_ = std::make_unique<PrimeListPage>(*this);
+    factor_ = std::make_unique<FactorPage>(*this);
+    idCheck_ = std::make_unique<IdCheckPage>(*this);
+    date_ = std::make_unique<DatePage>(*this);
+}
+
+void MainWindow::chainTabOrder()
+{
+    std::vector<QWidget*> order;
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        if (tabIndexOf(widget) >= 0 && widget->focusPolicy() != Qt::NoFocus) {
+            order.push_back(widget);
+        }
+    }
+    std::sort(order.begin(), order.end(),
+              [](const QWidget* a, const QWidget* b) { return tabIndexOf(a) < tabIndexOf(b); });
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void MainWindow::load()
+{
+    rt::seed(rt::timer());
+    primeList_->load();
+    idCheck_->load();
+}
+
+void MainWindow::showCentred()
+{
+    if (const QScreen* screen = this->screen()) {
+        move(screen->availableGeometry().center() - rect().center());
+    }
+    show();
+}
+
+void MainWindow::aboutClick() { messageBox(this, kAboutPrompt, MessageIcon::Information, u"Pellumor"); }
+
+void MainWindow::退出() { close(); }
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Only keys meant for this window: in a message box Esc just closes the box.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            退出();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace karvelo

@@ -1,0 +1,55 @@
+#include "app/tests/support/guitest.hpp"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+
+#include "app/tabcontrol.hpp"
+
+namespace karvelo::test {
+
+std::vector<SeenBox> runDismissingBoxes(const std::function<void()>& action, const std::function<void()>& check,
+                                        Dismiss dismiss)
+{
+    std::vector<SeenBox> seen;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        seen.push_back({box->windowTitle(), box->text(), box->icon(), int(box->buttons().size())});
+        if (check) {
+            check();
+        }
+        if (dismiss == Dismiss::WithEscape) {
+            QTest::keyClick(box, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        }
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return seen;
+}
+
+std::unique_ptr<MainWindow> showWindow()
+{
+    auto window = std::make_unique<MainWindow>();
+    window->showCentred();
+    window->activateWindow();
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window.get());
+    return window;
+}
+
+void clickTab(MainWindow& window, int index)
+{
+    QTabBar* bar = window.tabControl().tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+}  // namespace karvelo::test

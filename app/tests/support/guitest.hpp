@@ -1,0 +1,38 @@
+#pragma once
+// What the GUI tests share: the window built offscreen, controls found by name, and modal message
+// boxes read and dismissed as a person would.
+
+#include <functional>
+#include <memory>
+
+#include <QMessageBox>
+#include <QString>
+
+#include "app/controlfactory.hpp"
+#include "app/mainwindow.hpp"
+
+namespace karvelo::test {
+
+// A message box as the user saw it.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int buttons = 0;
+};
+
+enum class Dismiss { WithOk, WithEscape };
+
+// Runs action; every modal message box it opens is read and then dismissed (its OK button, or
+// Esc), and the boxes seen are returned in order. check, if given, runs while each box is open.
+std::vector<SeenBox> runDismissingBoxes(const std::function<void()>& action,
+                                        const std::function<void()>& check = {},
+                                        Dismiss dismiss = Dismiss::WithOk);
+
+// A fresh main window, shown and active, as after start.
+std::unique_ptr<MainWindow> showWindow();
+
+// Shows page index of the tab control by clicking its tab.
+void clickTab(MainWindow& window, int index);
+
+}  // namespace karvelo::test

@@ -1,0 +1,215 @@
+// The main window: frame, tab control, About box, Esc, focus order and the Load event.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "app/tabcontrol.hpp"
+#include "app/tests/support/guitest.hpp"
+
+using namespace karvelo;
+using namespace karvelo::test;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowFrameAndCaption();
+    void tabControlLayout();
+    void aboutButtonInFrontOfTheTabRow();
+    void tabControlHoldsTheFocusAtStart();
+    void helpTextsAreFilledBeforeTheWindowShows();
+    void escapeEndsTheProgram_data();
+    void escapeEndsTheProgram();
+    void escapeInAMessageBoxClosesOnlyTheBox();
+    void aboutBoxShowsPromptIconAndTitle();
+    void enterOnTheTabStripRunsNothing();
+    void tabKeyVisitsOnlyTheShownPage_data();
+    void tabKeyVisitsOnlyTheShownPage();
+    void switchingPagesChangesNothingElse();
+};
+
+void MainWindowTest::windowFrameAndCaption()
+{
+    auto window = showWindow();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Karvelo"));
+    QCOMPARE(window->size(), QSize(437, 376));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(window->windowIcon().pixmap(32).size(), QSize(32, 32));
+    QCOMPARE(window->font().pointSizeF(), 9.0);
+}
+
+void MainWindowTest::tabControlLayout()
+{
+    auto window = showWindow();
+    TabControl& tab = window->tabControl();
+    QCOMPARE(tab.objectName(), QStringLiteral("SSTab1"));
+    QCOMPARE(tab.geometry(), QRect(0, 2, 437, 375));
+    const QStringList captions{"求质数", "因式分解", "身份证校验码", "日期计算"};
+    QCOMPARE(tab.tabBar()->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(tab.tabBar()->tabText(i), captions[i]);
+    }
+    QCOMPARE(tab.tabBar()->currentIndex(), 0);
+    QCOMPARE(tab.tabBar()->font().pointSizeF(), 10.5);
+    QVERIFY(qAbs(tab.tabBar()->height() - 20) <= 2);
+    QCOMPARE(tab.palette().color(QPalette::Window), QColor(Qt::white));
+    // Each tab is as wide as its caption: the longest caption has the widest tab.
+    QVERIFY(tab.tabBar()->tabRect(2).width() > tab.tabBar()->tabRect(0).width());
+    // Page controls stand from the tab control's corner, tab row included.
+    QCOMPARE(control<QWidget>(*window, u"RichTextBox1").mapTo(&tab, QPoint(0, 0)), QPoint(4, 27));
+    QVERIFY(control<QWidget>(*window, u"RichTextBox1").isVisible());
+    QVERIFY(!control<QWidget>(*window, u"因式分解Text1").isVisible());
+}
+
+void MainWindowTest::aboutButtonInFrontOfTheTabRow()
+{
+    auto window = showWindow();
+    auto& about = control<QPushButton>(*window, u"关于");
+    QCOMPARE(about.geometry(), QRect(384, 2, 51, 20));
+    QCOMPARE(about.palette().color(QPalette::Button), QColor(224, 224, 224));
+    QCOMPARE(window->childAt(about.geometry().center()), &about);
+    // No tab lies under it.
+    QVERIFY(window->tabControl().tabBar()->geometry().right() < about.geometry().left());
+}
+
+void MainWindowTest::tabControlHoldsTheFocusAtStart()
+{
+    auto window = showWindow();
+    QCOMPARE(QApplication::focusWidget(), window->tabControl().tabBar());
+}
+
+void MainWindowTest::helpTextsAreFilledBeforeTheWindowShows()
+{
+    MainWindow window;
+    QVERIFY(control<QPlainTextEdit>(window, u"Text3").toPlainText().startsWith("    它可以求出"));
+    QVERIFY(control<QPlainTextEdit>(window, u"Text4").toPlainText().startsWith("    15位身份证号码"));
+}
+
+void MainWindowTest::escapeEndsTheProgram_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("focus");  // empty: the tab strip, right after start
+    QTest::newRow("right after start") << 0 << QString();
+    QTest::newRow("range box") << 0 << "输入(1)";
+    QTest::newRow("listing button") << 0 << "开始";
+    QTest::newRow("help text") << 0 << "Text3";
+    QTest::newRow("factor box") << 1 << "因式分解Text1";
+    QTest::newRow("factor result") << 1 << "因式分解Text2";
+    QTest::newRow("identity number") << 2 << "身份证Text1";
+    QTest::newRow("check button") << 2 << "身份证Command1";
+    QTest::newRow("date box") << 3 << "Text1(0)";
+    QTest::newRow("read-only result") << 3 << "Text1(5)";
+    QTest::newRow("month calendar") << 3 << "MonthView1";
+    QTest::newRow("about button") << 3 << "关于";
+}
+
+void MainWindowTest::escapeEndsTheProgram()
+{
+    QFETCH(int, page);
+    QFETCH(QString, focus);
+    auto window = showWindow();
+    clickTab(*window, page);
+    QWidget* target = window->tabControl().tabBar();
+    if (!focus.isEmpty()) {
+        target = window->findChild<QWidget*>(focus);
+        QVERIFY(target != nullptr);
+        target->setFocus(Qt::TabFocusReason);
+        if (auto* proxy = target->focusProxy()) target = proxy;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+}
+
+void MainWindowTest::escapeInAMessageBoxClosesOnlyTheBox()
+{
+    auto window = showWindow();
+    const auto seen = runDismissingBoxes([&] { window->aboutClick(); }, {}, Dismiss::WithEscape);
+    QCOMPARE(seen.size(), std::size_t(1));
+    QVERIFY(window->isVisible());
+}
+
+void MainWindowTest::aboutBoxShowsPromptIconAndTitle()
+{
+    auto window = showWindow();
+    const auto seen =
+        runDismissingBoxes([&] { QTest::mouseClick(&control<QPushButton>(*window, u"关于"), Qt::LeftButton); });
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].title, QStringLiteral("Pellumor"));
+    QCOMPARE(seen[0].icon, QMessageBox::Information);
+    QCOMPARE(seen[0].buttons, 1);
+    const QStringList lines = seen[0].text.split(QChar(u'\r'));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("Dravin·编制的免费小软件，谢谢大家使用！"));
+    QVERIFY(lines[1].startsWith(QStringLiteral("我的邮箱地址")));
+    QVERIFY(lines[1].endsWith(QStringLiteral("@example.com")));
+    QVERIFY(!seen[0].text.contains(QChar(u'\n')));
+}
+
+void MainWindowTest::enterOnTheTabStripRunsNothing()
+{
+    auto window = showWindow();
+    const auto seen = runDismissingBoxes([&] { QTest::keyClick(window->tabControl().tabBar(), Qt::Key_Return); });
+    QVERIFY(seen.empty());
+    QCOMPARE(control<QLabel>(*window, u"Label2").text(), QStringLiteral("ok"));
+    QVERIFY(window->isVisible());
+}
+
+void MainWindowTest::tabKeyVisitsOnlyTheShownPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("求质数") << 0 << QStringList{"开始", "输入(0)", "输入(1)", "RichTextBox1", "关于", "Text3"};
+    QTest::newRow("因式分解") << 1 << QStringList{"因式分解Text1", "因式分解", "因式分解Text2", "关于"};
+    QTest::newRow("身份证校验码") << 2 << QStringList{"关于", "身份证Text1", "身份证Command1", "Text4"};
+    QTest::newRow("日期计算") << 3
+                              << QStringList{"关于", "Text2(2)", "Text2(1)", "Text2(0)", "Text1(5)", "Text1(4)",
+                                             "Text1(3)", "Text1(2)", "Text1(1)", "Command1", "Text1(0)",
+                                             "MonthView1", "Text5"};
+}
+
+void MainWindowTest::tabKeyVisitsOnlyTheShownPage()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, order);
+    auto window = showWindow();
+    clickTab(*window, page);
+    QTabBar* bar = window->tabControl().tabBar();
+    bar->setFocus(Qt::OtherFocusReason);
+    QStringList visited;
+    for (int i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        while (focus != nullptr && (focus->objectName().isEmpty() || focus->objectName().startsWith("qt_"))) {
+            focus = focus->parentWidget();  // a part of a compound control
+        }
+        visited << (focus ? focus->objectName() : QString());
+    }
+    QCOMPARE(visited, order);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), bar);
+}
+
+void MainWindowTest::switchingPagesChangesNothingElse()
+{
+    auto window = showWindow();
+    const auto snapshot = [&] {
+        QStringList texts;
+        for (auto* edit : window->findChildren<QLineEdit*>()) texts << edit->objectName() + '=' + edit->text();
+        for (auto* label : window->findChildren<QLabel*>()) texts << label->objectName() + '=' + label->text();
+        for (auto* box : window->findChildren<QPlainTextEdit*>()) texts << box->objectName() + '=' + box->toPlainText();
+        return texts;
+    };
+    const QStringList before = snapshot();
+    for (int page : {1, 2, 3, 0}) clickTab(*window, page);
+    QCOMPARE(snapshot(), before);
+    QCOMPARE(window->tabControl().tabBar()->currentIndex(), 0);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

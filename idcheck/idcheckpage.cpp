@@ -1,0 +1,87 @@
+#include "idcheck/idcheckpage.hpp"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/controlfactory.hpp"
+#include "app/messagebox.hpp"
+#include "app/qtext.hpp"
+#include "idcheck/checkcode.hpp"
+
+namespace karvelo {
+namespace {
+
+constexpr Colour kNavy = rgb(0, 0, 128);
+constexpr Colour kBlue = rgb(0, 0, 255);
+
+// The sample number is made up: region 990000 belongs to no place, so it is nobody's number.
+constexpr ControlRecord kControls[] = {
+    {.kind = ControlKind::Label, .name = u"身份证Label2", .page = 2, .place = {495, 450, 1215, 240},
+     .text = u"身份证号码", .fontPoints = 12, .foreColour = kNavy, .backColour = kSystemWindowBackground,
+     .flags = kAutoSize | kCentred, .tabIndex = 15},
+    {.kind = ControlKind::TextBox, .name = u"身份证Text1", .page = 2, .place = {450, 945, 2445, 315},
+     .text = u"99000019491001001", .fontPoints = 10.5, .foreColour = rgb(0, 0, 0), .maxLength = 18,
+     .tabIndex = 12, .accessibleName = u"身份证号码"},
+    {.kind = ControlKind::Label, .name = u"身份证Label1", .page = 2, .place = {1470, 1425, 1455, 240},
+     .text = u"的最后一位是", .fontPoints = 12, .foreColour = kNavy, .backColour = kSystemWindowBackground,
+     .flags = kAutoSize | kCentred, .tabIndex = 16},
+    {.kind = ControlKind::Label, .name = u"身份证Label3", .page = 2, .place = {4350, 915, 840, 1635},
+     .text = u"?", .fontPoints = 80.25, .foreColour = kBlue, .backColour = kSystemWindowBackground,
+     .flags = kAutoSize | kCentred | kBorder, .tabIndex = 14},
+    {.kind = ControlKind::CommandButton, .name = u"身份证Command1", .page = 2, .place = {1890, 2175, 915, 345},
+     .text = u"计算", .backColour = rgb(224, 224, 224), .flags = kGraphical, .toolTip = u"也可按回车键执行",
+     .tabIndex = 13},
+    {.kind = ControlKind::TextBox, .name = u"Text4", .page = 2, .place = {525, 3390, 5505, 915},
+     .foreColour = kBlue, .flags = kMultiLine | kLocked, .tabIndex = 36, .accessibleName = u"身份证校验码说明"},
+};
+
+constexpr std::u16string_view kHelpText =
+    u"    15位身份证号码转成18位身份证号码的过程是在年份前加上19，在末位加了个校验码，用于校验数据的正确性。"
+    u"面对一大堆身份证号码怎样确保它是正确的?可通过使用此程序计算出校验码，看前后是否一致。";
+
+}  // namespace
+
+std::span<const ControlRecord> IdCheckPage::controls() { return kControls; }
+
+IdCheckPage::IdCheckPage(QWidget& window)
+    : window_(window),
+      number_(control<QLineEdit>(window, u"身份证Text1")),
+      result_(control<QLabel>(window, u"身份证Label3")),
+      button_(control<QPushButton>(window, u"身份证Command1")),
+      help_(control<QPlainTextEdit>(window, u"Text4"))
+{
+}
+
+void IdCheckPage::load() { help_.setPlainText(toQString(kHelpText)); }
+
+rt::Text IdCheckPage::求校验码(rt::TextView number)
+{
+    try {
+        return rt::Text(1, checkCharacter(number));
+    } catch (const rt::Error&) {
+        messageBox(&window_, u"运行错误！请检查输入。", MessageIcon::Critical, u"求身份证校验码");
+        return u"?";
+    }
+}
+
+void IdCheckPage::checkCommand() { result_.setText(toQString(求校验码(toText(number_.text())))); }
+
+void IdCheckPage::randomFace()
+{
+    // −1 (a random number below 2^−25) is no colour: the face then shows black, the nearest one.
+    const std::int32_t value = randomFaceValue(rt::nextRandom());
+    setFace(value < 0 ? rgb(0, 0, 0) : static_cast<Colour>(value));
+}
+
+void IdCheckPage::greyFace() { setFace(rgb(192, 192, 192)); }
+
+void IdCheckPage::setFace(Colour colour)
+{
+    QPalette palette = button_.palette();
+    palette.setColor(QPalette::Button, toQColor(colour));
+    button_.setPalette(palette);
+}
+
+}  // namespace karvelo

@@ -1,0 +1,108 @@
+#include "primes/primelistpage.hpp"
+
+#include <new>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include "app/controlfactory.hpp"
+#include "app/messagebox.hpp"
+#include "app/qtext.hpp"
+#include "primes/listcaption.hpp"
+#include "primes/listview.hpp"
+
+namespace karvelo {
+namespace {
+
+constexpr Colour kNavy = rgb(0, 0, 128);
+constexpr Colour kBlue = rgb(0, 0, 255);
+constexpr Colour kLightGrey = rgb(224, 224, 224);
+
+constexpr ControlRecord kControls[] = {
+    {.kind = ControlKind::CommandButton, .name = u"开始", .page = 0, .place = {3750, 4650, 915, 345},
+     .text = u"计算", .backColour = kLightGrey, .flags = kGraphical, .toolTip = u"按Enter键开始计算，Esc键退出。",
+     .tabIndex = 1},
+    {.kind = ControlKind::PictureBox, .name = u"Picture1", .page = 0, .place = {0, 4425, 765, 795},
+     .flags = kNoTabStop, .tabIndex = 2, .accessibleName = u"足球图片"},
+    {.kind = ControlKind::TextBox, .name = u"输入", .index = 0, .page = 0, .place = {1380, 4455, 1275, 315},
+     .text = u"0", .fontPoints = 10.5, .maxLength = 9, .tabIndex = 3, .accessibleName = u"范围下限"},
+    {.kind = ControlKind::TextBox, .name = u"输入", .index = 1, .page = 0, .place = {1380, 4815, 1275, 315},
+     .text = u"100", .fontPoints = 10.5, .maxLength = 9, .tabIndex = 4, .accessibleName = u"范围上限"},
+    {.kind = ControlKind::RichTextBox, .name = u"RichTextBox1", .page = 0, .place = {60, 405, 4665, 3930},
+     .text = u"请操作", .fontPoints = 10.5, .tabIndex = 5, .accessibleName = u"质数列表"},
+    {.kind = ControlKind::Label, .name = u"Label1", .index = 1, .page = 0, .place = {960, 4725, 210, 210},
+     .text = u"至", .fontPoints = 10.5, .foreColour = kNavy, .flags = kAutoSize, .tabIndex = 6},
+    {.kind = ControlKind::Label, .name = u"Label1", .index = 2, .page = 0, .place = {2850, 4605, 795, 540},
+     .text = u"之间的质数是:", .fontPoints = 10.5, .foreColour = kNavy, .tabIndex = 7},
+    {.kind = ControlKind::TextBox, .name = u"Text3", .page = 0, .place = {4860, 420, 1605, 4785},
+     .foreColour = kBlue, .flags = kMultiLine | kLocked, .tabIndex = 35, .accessibleName = u"求质数说明"},
+    {.kind = ControlKind::Label, .name = u"Label2", .page = 0, .place = {90, 5280, 210, 210}, .text = u"ok",
+     .fontPoints = 10.5, .flags = kAutoSize, .tabIndex = 37},
+};
+
+// Two paragraphs joined by CR LF; the example password is 47, 53 and 59 written one after another.
+constexpr std::u16string_view kHelpText =
+    u"    它可以求出给定范围内的质数，当自定义区间的两端相同时，亦可作为判定一个数是否质数的工具，"
+    u"该程序还可自动统计求出质数的数量及计算耗时，输出结果可以复制到记事本(选定后按Ctrl+C)。\r\n"
+    u"    在生活中它可以帮助我们记忆某些数字,用它是不是质数记忆。还可以用于设置密码，比如密码475359，"
+    u"猛一看它没什么规律，但自己知道它是由3个连续的质数（47、53、59）组成的6位密码，"
+    u"这样的密码不仅用起来方便而且难忘。";
+
+constexpr std::u16string_view kWorking = u"正在计算，请稍候…";
+constexpr std::u16string_view kError = u"错误";
+constexpr std::u16string_view kBadInput = u"输入的数据不正确！";
+
+}  // namespace
+
+std::span<const ControlRecord> PrimeListPage::controls() { return kControls; }
+
+PrimeListPage::PrimeListPage(QWidget& window)
+    : window_(window),
+      range_{&control<QLineEdit>(window, u"输入", 0), &control<QLineEdit>(window, u"输入", 1)},
+      list_(control<ListView>(window, u"RichTextBox1")),
+      status_(control<QLabel>(window, u"Label2")),
+      help_(control<QPlainTextEdit>(window, u"Text3"))
+{
+}
+
+void PrimeListPage::load() { help_.setPlainText(toQString(kHelpText)); }
+
+void PrimeListPage::selectRange(int index)
+{
+    QLineEdit& box = *range_[index];
+    box.setSelection(0, static_cast<int>(rt::length(toText(box.text()))));
+}
+
+void PrimeListPage::listCommand()
+{
+    const double start = rt::timeOfDay();
+    try {
+        list_.clearText();
+        const std::int32_t a = rt::integerFromText(toText(range_[0]->text()));
+        const std::int32_t b = rt::integerFromText(toText(range_[1]->text()));
+        status_.setText(toQString(kWorking));
+        fitToCaption(status_);
+        // The window handles no events while the list is computed: paint the caption now.
+        status_.repaint();
+        primes::PrimeList primes = primes::listPrimes(a, b, options_);
+        const std::int16_t seconds = elapsedSeconds(start, rt::timeOfDay());
+        status_.setText(toQString(successCaption(primes.count, seconds)));
+        fitToCaption(status_);
+        list_.setListText(std::move(primes.bytes), primes.size);
+    } catch (const rt::Error&) {
+        failed();
+    } catch (const std::bad_alloc&) {
+        failed();
+    }
+}
+
+void PrimeListPage::failed()
+{
+    list_.clearText();
+    status_.setText(toQString(kError));
+    fitToCaption(status_);
+    messageBox(&window_, kBadInput, MessageIcon::Critical);
+}
+
+}  // namespace karvelo

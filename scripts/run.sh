@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds and opens the program. Without a display it runs on a virtual X display, saves a
+# screenshot of the window, prints its path and exits.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec ./build/app/Pellumor
+fi
+
+shot="$PWD/build/Pellumor-window.png"
+rm -f "$shot"
+xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash -c '
+  ./build/app/Pellumor & program=$!
+  for _ in $(seq 100); do
+    window=$(xwininfo -root -tree 2>/dev/null | awk "/\"Karvelo\"/ {print \$1; exit}")
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  sleep 1
+  import -window "${window:-root}" "$1"
+  kill $program
+' bash "$shot"
+echo "No display: the window was shown on a virtual display; its screenshot is $shot"

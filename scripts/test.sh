@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds and runs every test through ctest: the Release build, then the same suite under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/build.sh build
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
+
+bash scripts/build.sh build-sanitize
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp" \
+  ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" --timeout 900
