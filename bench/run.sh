@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Builds prime_bench in Release and runs it once: every figure next to its reference
-# (primesieve, GNU factor, the plain loop of 是否质数), measured in the same run.
-# Needs primesieve and GNU factor on PATH (Debian: primesieve, coreutils).
-# Arguments go to prime_bench (--quick leaves out the plain loops). KARVELO_BENCH_BUILD
-# chooses the build directory (default: build-bench beside the sources).
+# Builds the benchmarks in Release and runs them once, every figure next to its reference
+# measured in the same run: prime_bench (the engine against primesieve, GNU factor and the plain
+# loop of 是否质数) and listview_bench (the listing page with RichTextBox1 on the real window,
+# offscreen, against primesieve). Arguments go to prime_bench (--quick leaves out the plain
+# loops). KARVELO_BENCH_BUILD chooses the build directory (default: build-bench).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KARVELO_BENCH_BUILD:-$root/build-bench}"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKARVELO_CORE_ONLY=ON > /dev/null
-cmake --build "$build" -j2 --target prime_bench > /dev/null
+bash "$root/scripts/deps.sh"
+if ! command -v primesieve > /dev/null; then
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq primesieve > /dev/null
+fi
+
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVELO_TESTS=OFF > /dev/null
+cmake --build "$build" -j2 --target prime_bench listview_bench > /dev/null
 "$build/bench/prime_bench" "$@"
+echo
+QT_QPA_PLATFORM=offscreen "$build/bench/listview_bench"

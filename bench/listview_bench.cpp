@@ -1,0 +1,141 @@
+// RichTextBox1 with the longest list: [0, 999999999] listed by the listing command on the real
+// window, offscreen, then shown, scrolled, selected and copied; timed against primesieve printing
+// the same primes in the same run. Usage: listview_bench [primesieve executable]
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
+
+#include "app/controlfactory.hpp"
+#include "app/mainwindow.hpp"
+#include "primes/listview.hpp"
+#include "primes/primelistpage.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kListMegabytes = 501'959'790 / 1e6;  // the list of [0, 999999999]
+
+double secondsOf(const std::function<void()>& work)
+{
+    const Clock::time_point start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) * 1024 / 1e6;  // ru_maxrss is in KiB
+}
+
+double primesieveSeconds(const std::string& primesieve)
+{
+    const std::string command = primesieve + " 0 999999999 --print > /dev/null";
+    int status = 0;
+    const double seconds = secondsOf([&] { status = std::system(command.c_str()); });
+    if (status != 0) {
+        std::fprintf(stderr, "'%s' failed (%d)\n", command.c_str(), status);
+        std::exit(1);
+    }
+    return seconds;
+}
+
+void report(const char* what, double milliseconds, const char* target)
+{
+    std::printf("%-44s %10.2f ms   %s\n", what, milliseconds, target);
+}
+
+// The worst of jumps to positions spread over the whole list, each painted.
+double worstJumpMilliseconds(karvelo::ListView& view, int jumps)
+{
+    std::mt19937 random(20080503);
+    std::uniform_int_distribution<int> row(0, view.verticalScrollBar()->maximum());
+    double worst = 0;
+    for (int i = 0; i < jumps; ++i) {
+        const int target = row(random);
+        worst = std::max(worst, secondsOf([&] {
+                             view.verticalScrollBar()->setValue(target);
+                             view.repaint();
+                         }));
+    }
+    return worst * 1e3;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    const double sieve = primesieveSeconds(argc > 1 ? argv[1] : "/usr/bin/primesieve");
+
+    karvelo::MainWindow window;
+    window.showCentred();
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window);
+    auto& view = karvelo::control<karvelo::ListView>(window, u"RichTextBox1");
+    auto& status = karvelo::control<QLabel>(window, u"Label2");
+    karvelo::control<QLineEdit>(window, u"输入", 0).setText(QStringLiteral("0"));
+    karvelo::control<QLineEdit>(window, u"输入", 1).setText(QStringLiteral("999999999"));
+    const double startMegabytes = peakMegabytes();
+
+    const double command = secondsOf([&] { window.primeListPage().listCommand(); });
+    const double firstPaint = secondsOf([&] { view.repaint(); });
+    const double caption = secondsOf([&] { status.repaint(); });
+    const double shown = command + firstPaint + caption;
+    const double peak = peakMegabytes();
+
+    view.setFocus();
+    const double toEnd = secondsOf([&] {
+        QTest::keySequence(&view, QKeySequence::MoveToEndOfDocument);
+        view.repaint();
+    });
+    QTest::keySequence(&view, QKeySequence::MoveToStartOfDocument);
+    const double pageDown = secondsOf([&] {
+        QTest::keyClick(&view, Qt::Key_PageDown);
+        view.repaint();
+    });
+    const double jump = worstJumpMilliseconds(view, 50);
+    const double selectAndCopy = secondsOf([&] {
+        QTest::keySequence(&view, QKeySequence::SelectAll);
+        QTest::keySequence(&view, QKeySequence::Copy);
+        view.repaint();
+    });
+    qsizetype pasted = 0;
+    const double paste = secondsOf(
+        [&] { pasted = QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain")).size(); });
+
+    std::printf("list of [0, 999999999]: %zu bytes, %lld rows; Label2: %s\n", view.text().size(),
+                static_cast<long long>(view.rowCount()), qPrintable(status.text()));
+    std::printf("%-44s %10.3f s\n", "primesieve 0 999999999 --print > /dev/null", sieve);
+    std::printf("%-44s %10.3f s    %.2f x primesieve (target <= 1.5)\n", "command to list painted", shown,
+                shown / sieve);
+    std::printf("%-44s %10.3f s\n", "  of which the listing command", command);
+    std::printf("%-44s %10.0f MB   %.2f x the list's %.0f MB (target <= 1.3); %.0f MB before the command\n",
+                "peak memory (ru_maxrss)", peak, peak / kListMegabytes, kListMegabytes, startMegabytes);
+    report("first paint of the list", firstPaint * 1e3, "(target < 16 ms)");
+    report("scroll to the end (Ctrl+End, painted)", toEnd * 1e3, "(target < 16 ms)");
+    report("Page Down (painted)", pageDown * 1e3, "(target < 16 ms)");
+    report("jump to a position (worst of 50, painted)", jump, "(target < 16 ms)");
+    report("select all + copy (Ctrl+A, Ctrl+C, painted)", selectAndCopy * 1e3, "(target < 100 ms)");
+    std::printf("%-44s %10.2f ms   (%lld bytes, when a program pastes)\n", "the copy read back as bytes", paste * 1e3,
+                static_cast<long long>(pasted));
+    return 0;
+}
