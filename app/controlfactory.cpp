@@ -97,6 +97,7 @@ QWidget* makePicture(const ControlRecord& r, QWidget* parent)
 QWidget* makeMonthView(const ControlRecord&, QWidget* parent)
 {
     auto* calendar = new QCalendarWidget(parent);
+    calendar->setLocale(QLocale(QLocale::Chinese, QLocale::China));  // the program's locale
     calendar->setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
     calendar->setSelectedDate(QDate(2008, 5, 3));
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
