@@ -75,7 +75,8 @@ QWidget* makeTextBox(const ControlRecord& r, QWidget* parent)
 QWidget* makeButton(const ControlRecord& r, QWidget* parent)
 {
     auto* button = new QPushButton(toQString(r.text), parent);
-    button->setAutoDefault(false);
+    // Enter on the focused button presses it, as Space does: the Windows way.
+    button->setAutoDefault(true);
     if (r.flags & kGraphical) {
         applyColours(button, r, QPalette::ButtonText, QPalette::Button);
         button->setAutoFillBackground(false);

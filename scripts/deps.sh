@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkgconf
+  clang libclang-rt-14-dev clang-format  # the sanitizer build and the format check
   qt6-base-dev libgtest-dev
   fonts-arphic-uming            # a Song-style face standing in for 宋体
   xvfb xauth x11-utils imagemagick  # a virtual display and its screenshot where there is none

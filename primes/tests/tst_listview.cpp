@@ -240,7 +240,7 @@ void ListViewTest::keepsTheBytesItWasGiven()
     std::copy(list.begin(), list.end(), bytes.get());
     const char* const given = bytes.get();
     view->setListText(std::move(bytes), list.size());
-    QCOMPARE(view->text().data(), given);
+    QCOMPARE(static_cast<const void*>(view->text().data()), static_cast<const void*>(given));  // the same buffer
     QCOMPARE(bytesOf(view->text()), bytesOf(list));
 }
 
@@ -316,7 +316,7 @@ void ListViewTest::copySharesTheBytes()
     QTest::keySequence(view.get(), QKeySequence::Copy);
     const auto* shared = qobject_cast<const ListMimeData*>(QGuiApplication::clipboard()->mimeData());
     QVERIFY(shared != nullptr);
-    QCOMPARE(shared->bytes().data(), view->text().data());
+    QCOMPARE(static_cast<const void*>(shared->bytes().data()), static_cast<const void*>(view->text().data()));
     QCOMPARE(shared->bytes().size(), view->text().size());
     view->clearText();  // the clipboard keeps the list alive
     QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(bytesOf(listOf(0, 100000))));

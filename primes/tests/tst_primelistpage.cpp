@@ -38,6 +38,7 @@ class PrimeListPageTest : public QObject {
 private slots:
     void startsWithItsPresets();
     void presetsListTheTwentyFivePrimesBelow100();
+    void enterOrSpaceOnTheFocusedButtonRunsTheCommand();
     void enterInEitherBoxRunsTheCommand_data();
     void enterInEitherBoxRunsTheCommand();
     void rangesGiveTheirList_data();
@@ -76,6 +77,18 @@ void PrimeListPageTest::presetsListTheTwentyFivePrimesBelow100()
              QStringLiteral("2 3 5 7 11 13 17 19 23 29 31 37 41 43 47 53 59 61 67 71 73 79 83 89 97 "));
     QVERIFY2(QRegularExpression(QStringLiteral("^OK，共25个质数，用时[01]秒$")).match(statusOf(*window)).hasMatch(),
              qPrintable(statusOf(*window)));
+}
+
+void PrimeListPageTest::enterOrSpaceOnTheFocusedButtonRunsTheCommand()
+{
+    auto window = showWindow();
+    auto& start = control<QPushButton>(*window, u"开始");
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        control<ListView>(*window, u"RichTextBox1").clearText();
+        start.setFocus();
+        QTest::keyClick(&start, key);
+        QCOMPARE(listOf(*window).size(), qsizetype(71));
+    }
 }
 
 void PrimeListPageTest::enterInEitherBoxRunsTheCommand_data()
