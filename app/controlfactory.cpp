@@ -84,14 +84,12 @@ QWidget* makeButton(const ControlRecord& r, QWidget* parent)
     return button;
 }
 
-QWidget* makePicture(const ControlRecord& r, QWidget* parent)
+QWidget* makePicture(const ControlRecord&, QWidget* parent)
 {
     auto* picture = new QLabel(parent);
     picture->setPixmap(resources::soccerBall(picture->devicePixelRatioF()));
     picture->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setFocusPolicy(Qt::NoFocus);
-    static_cast<void>(r);
     return picture;
 }
 

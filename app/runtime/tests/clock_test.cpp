@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -11,23 +13,46 @@
 
 namespace {
 
-#ifndef _WIN32
-
 int localSecondOfDay()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
 }
 
+// "CST-8" means UTC+8 to the C runtimes of both systems (Windows reads TZ when it is set).
+// The fixture puts the time zone back as it found it, whatever the test did.
 class Clock : public testing::Test {
 protected:
     void SetUp() override
     {
-        setenv("TZ", "CST-8", 1);
-        tzset();
+        if (const char* zone = std::getenv("TZ")) saved_ = zone;
+        setZone(std::string("CST-8"));
     }
+    void TearDown() override { setZone(saved_); }
+
+private:
+    static void setZone(const std::optional<std::string>& zone)
+    {
+#ifdef _WIN32
+        _putenv_s("TZ", zone ? zone->c_str() : "");
+        _tzset();
+#else
+        if (zone) {
+            setenv("TZ", zone->c_str(), 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+#endif
+    }
+
+    std::optional<std::string> saved_;
 };
 
 TEST_F(Clock, TimeOfDayIsTheLocalTimeInWholeSecondsOfADay)
@@ -56,7 +81,5 @@ TEST_F(Clock, TimerIsTheLocalSecondsSinceMidnight)
     EXPECT_GE(value, static_cast<float>(before));
     EXPECT_LT(value, static_cast<float>(after + 1));
 }
-
-#endif
 
 }  // namespace
