@@ -18,7 +18,8 @@ inline constexpr Instant kFirstInstant =
 inline constexpr Instant kLastInstant =
     static_cast<Instant>(kDateUpperBound) * kSecondsPerDay - 1;  // 9999-12-31 23:59:59
 
-// The date value rounded to the nearest second (half a second rounds up); Overflow for NaN, a
+// The date value rounded to the nearest second, half a second up, judged on the fraction
+// × 86400 computed in double (so a decimal half second rounds up as written); Overflow for NaN, a
 // value not strictly between the bounds, or one that rounds to 10000-01-01.
 Instant instantOfDate(double date);
 

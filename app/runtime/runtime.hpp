@@ -72,8 +72,10 @@ struct CivilDateTime {
 double dateFromNumber(double value);
 double dateFromCivil(const CivilDateTime& civil);  // Overflow outside the range, TypeMismatch for
                                                    // a day that does not exist (2008-2-30)
-CivilDateTime civilOfDate(double date);  // time rounded to the nearest second (half a second up,
-                                         // into the next day from 23:59:59.5); Overflow outside
+// The time is rounded to the nearest second, half a second up (into the next day from
+// 23:59:59.5), judged on the day's fraction × 86400 as a double: a time typed as a decimal
+// that means a whole half second rounds up as written. Overflow outside the range.
+CivilDateTime civilOfDate(double date);
 
 // "2008年4月25日", "2008-4-25", "2008/4/25", each with an optional time " H:mm[:ss]"; and a text
 // that is just a number is that number as a date value ("10" is ten days). Blanks around and
