@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test through ctest: the Release build, then the same suite under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test through ctest: the Release build (g++), the same suite built with
+# clang++ under AddressSanitizer and UndefinedBehaviorSanitizer, and the widget-free core
+# cross-compiled for Windows and run under Wine. Last, the sources' format is checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,3 +12,7 @@ bash scripts/build.sh build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp" \
   ctest --test-dir build-sanitize --output-on-failure --parallel "$(nproc)" --timeout 900
+
+bash scripts/windows-tests.sh
+
+bash scripts/format.sh --check
