@@ -107,13 +107,13 @@ QWidget* makeMonthView(const ControlRecord&, QWidget* parent)
 QWidget* makeWidget(const ControlRecord& r, QWidget* parent)
 {
     switch (r.kind) {
-    case ControlKind::Label: return makeLabel(r, parent);
-    case ControlKind::TextBox: return makeTextBox(r, parent);
-    case ControlKind::CommandButton: return makeButton(r, parent);
-    case ControlKind::PictureBox: return makePicture(r, parent);
-    case ControlKind::RichTextBox: return new ListView(toQString(r.text), parent);
-    case ControlKind::MonthView: return makeMonthView(r, parent);
-    case ControlKind::TabControl: break;
+        case ControlKind::Label: return makeLabel(r, parent);
+        case ControlKind::TextBox: return makeTextBox(r, parent);
+        case ControlKind::CommandButton: return makeButton(r, parent);
+        case ControlKind::PictureBox: return makePicture(r, parent);
+        case ControlKind::RichTextBox: return new ListView(toQString(r.text), parent);
+        case ControlKind::MonthView: return makeMonthView(r, parent);
+        case ControlKind::TabControl: break;
     }
     return nullptr;
 }
@@ -123,9 +123,9 @@ QWidget* makeWidget(const ControlRecord& r, QWidget* parent)
 QColor toQColor(Colour colour)
 {
     switch (colour) {
-    case kSystemWindowBackground: return QApplication::palette().color(QPalette::Base);
-    case kSystemButtonFace: return QApplication::palette().color(QPalette::Button);
-    default: return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
+        case kSystemWindowBackground: return QApplication::palette().color(QPalette::Base);
+        case kSystemButtonFace: return QApplication::palette().color(QPalette::Button);
+        default: return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
     }
 }
 

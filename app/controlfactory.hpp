@@ -11,7 +11,6 @@
 
 class QLabel;
 
-
 namespace karvelo {
 
 // "输入(0)" for an array member, the bare name otherwise.

@@ -13,19 +13,22 @@ enum class ControlKind { Label, TextBox, CommandButton, PictureBox, RichTextBox,
 // A colour as the window description writes it: red + 256 × green + 65536 × blue, or one of the
 // system colours below (high bit set), or kNoColour for "the control's default".
 using Colour = std::uint32_t;
-constexpr Colour rgb(unsigned red, unsigned green, unsigned blue) { return red | green << 8 | blue << 16; }
+constexpr Colour rgb(unsigned red, unsigned green, unsigned blue)
+{
+    return red | green << 8 | blue << 16;
+}
 inline constexpr Colour kNoColour = 0xFFFFFFFFu;
 inline constexpr Colour kSystemWindowBackground = 0x80000005u;
 inline constexpr Colour kSystemButtonFace = 0x8000000Fu;
 
 enum ControlFlag : unsigned {
     kMultiLine = 1u << 0,
-    kLocked = 1u << 1,             // read-only for the user, still selectable and copyable
+    kLocked = 1u << 1,  // read-only for the user, still selectable and copyable
     kVerticalScrollBar = 1u << 2,
-    kAutoSize = 1u << 3,           // a label that sizes itself to its caption
+    kAutoSize = 1u << 3,  // a label that sizes itself to its caption
     kCentred = 1u << 4,
-    kBorder = 1u << 5,             // fixed single border
-    kGraphical = 1u << 6,          // a button whose face shows its back colour
+    kBorder = 1u << 5,     // fixed single border
+    kGraphical = 1u << 6,  // a button whose face shows its back colour
     kNoTabStop = 1u << 7,
 };
 
@@ -50,6 +53,9 @@ struct ControlRecord {
     std::u16string_view accessibleName{};  // for screen readers, where no caption names it
 };
 
-constexpr int twipsToPixels(int twips) { return (twips + 7) / 15; }
+constexpr int twipsToPixels(int twips)
+{
+    return (twips + 7) / 15;
+}
 
 }  // namespace karvelo

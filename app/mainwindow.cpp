@@ -25,11 +25,15 @@ namespace {
 constexpr Twips kClientArea{0, 0, 6555, 5640};
 
 // The window's own controls, front to back: 关于 overlaps the tab row and stays in front.
-constexpr ControlRecord kAboutButton{.kind = ControlKind::CommandButton, .name = u"关于", .place = {5760, 30, 765, 300},
-                                     .text = u"关于", .backColour = rgb(224, 224, 224), .flags = kGraphical,
+constexpr ControlRecord kAboutButton{.kind = ControlKind::CommandButton,
+                                     .name = u"关于",
+                                     .place = {5760, 30, 765, 300},
+                                     .text = u"关于",
+                                     .backColour = rgb(224, 224, 224),
+                                     .flags = kGraphical,
                                      .tabIndex = 11};
-constexpr ControlRecord kTabControl{.kind = ControlKind::TabControl, .name = u"SSTab1", .place = {0, 30, 6555, 5625},
-                                    .tabIndex = 0};
+constexpr ControlRecord kTabControl{
+    .kind = ControlKind::TabControl, .name = u"SSTab1", .place = {0, 30, 6555, 5625}, .tabIndex = 0};
 
 constexpr std::u16string_view kAboutPrompt =
     u"Dravin·编制的免费小软件，谢谢大家使用！\r我的邮箱地址karvelo@example.com";
@@ -113,9 +117,15 @@ void MainWindow::showCentred()
     show();
 }
 
-void MainWindow::aboutClick() { messageBox(this, kAboutPrompt, MessageIcon::Information, u"Pellumor"); }
+void MainWindow::aboutClick()
+{
+    messageBox(this, kAboutPrompt, MessageIcon::Information, u"Pellumor");
+}
 
-void MainWindow::退出() { close(); }
+void MainWindow::退出()
+{
+    close();
+}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {

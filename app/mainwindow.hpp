@@ -30,7 +30,7 @@ public:
     TabControl& tabControl() { return *tab_; }
 
     void aboutClick();  // the About box
-    void 退出();         // unloads the window, which ends the program
+    void 退出();        // unloads the window, which ends the program
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,8 +8,8 @@ namespace karvelo {
 
 void messageBox(QWidget* parent, rt::TextView prompt, MessageIcon icon, rt::TextView title)
 {
-    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information,
-                    toQString(title), toQString(prompt), QMessageBox::Ok, parent);
+    QMessageBox box(icon == MessageIcon::Critical ? QMessageBox::Critical : QMessageBox::Information, toQString(title),
+                    toQString(prompt), QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -13,6 +13,9 @@ inline QString toQString(rt::TextView text)
     return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
-inline rt::Text toText(const QString& text) { return text.toStdU16String(); }
+inline rt::Text toText(const QString& text)
+{
+    return text.toStdU16String();
+}
 
 }  // namespace karvelo

@@ -57,10 +57,10 @@ int keyCodeOf(const QKeyEvent& key)
 int buttonOf(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
+        case Qt::LeftButton: return 1;
+        case Qt::RightButton: return 2;
+        case Qt::MiddleButton: return 4;
+        default: return 0;
     }
 }
 
@@ -77,34 +77,34 @@ public:
     {
         EventArgs args{.index = index_};
         switch (row_.event) {
-        case Event::GotFocus:
-            if (event->type() != QEvent::FocusIn) return false;
-            break;
-        case Event::KeyPress: {
-            if (event->type() != QEvent::KeyPress) return false;
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->text().isEmpty()) return false;  // only keys that type a character
-            args.keyCode = key->text().at(0).unicode();
-            break;
-        }
-        case Event::KeyDown: {
-            if (event->type() != QEvent::KeyPress) return false;
-            const auto* key = static_cast<QKeyEvent*>(event);
-            args.keyCode = keyCodeOf(*key);
-            args.shift = shiftOf(key->modifiers());
-            break;
-        }
-        case Event::MouseDown:
-        case Event::MouseUp: {
-            const QEvent::Type wanted =
-                row_.event == Event::MouseDown ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease;
-            if (event->type() != wanted) return false;
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            args.button = buttonOf(mouse->button());
-            args.shift = shiftOf(mouse->modifiers());
-            break;
-        }
-        case Event::Click: return false;
+            case Event::GotFocus:
+                if (event->type() != QEvent::FocusIn) return false;
+                break;
+            case Event::KeyPress: {
+                if (event->type() != QEvent::KeyPress) return false;
+                const auto* key = static_cast<QKeyEvent*>(event);
+                if (key->text().isEmpty()) return false;  // only keys that type a character
+                args.keyCode = key->text().at(0).unicode();
+                break;
+            }
+            case Event::KeyDown: {
+                if (event->type() != QEvent::KeyPress) return false;
+                const auto* key = static_cast<QKeyEvent*>(event);
+                args.keyCode = keyCodeOf(*key);
+                args.shift = shiftOf(key->modifiers());
+                break;
+            }
+            case Event::MouseDown:
+            case Event::MouseUp: {
+                const QEvent::Type wanted =
+                    row_.event == Event::MouseDown ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease;
+                if (event->type() != wanted) return false;
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                args.button = buttonOf(mouse->button());
+                args.shift = shiftOf(mouse->modifiers());
+                break;
+            }
+            case Event::Click: return false;
         }
         row_.handler(window_, args);
         return false;  // no handler consumes or changes a key: it goes on to the control
@@ -128,7 +128,10 @@ void attach(MainWindow& window, const WiringRow& row, int index, QWidget* contro
 
 }  // namespace
 
-std::span<const WiringRow> wiringTable() { return kWiring; }
+std::span<const WiringRow> wiringTable()
+{
+    return kWiring;
+}
 
 void attachHandlers(MainWindow& window)
 {

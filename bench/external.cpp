@@ -5,9 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,8 +15,8 @@ extern char** environ;
 
 namespace bench {
 
-ExternalRun runProgram(const std::vector<std::string>& argv, const std::string& input,
-                       const std::string& output) {
+ExternalRun runProgram(const std::vector<std::string>& argv, const std::string& input, const std::string& output)
+{
     std::vector<char*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
@@ -24,8 +24,7 @@ ExternalRun runProgram(const std::vector<std::string>& argv, const std::string& 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, input.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
@@ -45,7 +44,8 @@ ExternalRun runProgram(const std::vector<std::string>& argv, const std::string& 
     return run;
 }
 
-bool onPath(const std::string& name) {
+bool onPath(const std::string& name)
+{
     const char* path = std::getenv("PATH");
     std::istringstream dirs(path != nullptr ? path : "");
     for (std::string dir; std::getline(dirs, dir, ':');) {

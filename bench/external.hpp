@@ -7,15 +7,14 @@
 namespace bench {
 
 struct ExternalRun {
-    double seconds = 0;        // wall time from start to exit
-    long peakKiB = 0;          // largest resident set, from the kernel's accounting
-    int exitStatus = -1;       // exit code, or -1 when it did not exit normally
+    double seconds = 0;   // wall time from start to exit
+    long peakKiB = 0;     // largest resident set, from the kernel's accounting
+    int exitStatus = -1;  // exit code, or -1 when it did not exit normally
 };
 
 // Runs argv[0] (looked up on PATH) with stdin from `input` and stdout to `output` (file
 // paths; "/dev/null" for none) and waits for it. stderr stays the benchmark's.
-ExternalRun runProgram(const std::vector<std::string>& argv, const std::string& input,
-                       const std::string& output);
+ExternalRun runProgram(const std::vector<std::string>& argv, const std::string& input, const std::string& output);
 
 // Whether a program of that name can be found on PATH.
 bool onPath(const std::string& name);

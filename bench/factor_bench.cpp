@@ -23,7 +23,8 @@ namespace {
 // A file of its own in /tmp, removed when it goes out of scope.
 class TempFile {
 public:
-    TempFile() {
+    TempFile()
+    {
         char name[] = "/tmp/prime_bench_XXXXXX";
         const int fd = mkstemp(name);
         if (fd >= 0) close(fd);
@@ -38,12 +39,14 @@ private:
     std::string path_;
 };
 
-void writeNumbers(const std::string& path, const std::vector<std::int32_t>& numbers) {
+void writeNumbers(const std::string& path, const std::vector<std::int32_t>& numbers)
+{
     std::ofstream out(path);
     for (const std::int32_t n : numbers) out << n << '\n';
 }
 
-std::string utf8(const rt::Text& text) {
+std::string utf8(const rt::Text& text)
+{
     std::string out;
     for (const char16_t c : text) {
         if (c < 0x80) {
@@ -67,7 +70,8 @@ struct Timings {
     std::vector<double> perNumber;
 };
 
-Timings timeLines(const std::vector<std::int32_t>& numbers, int passes) {
+Timings timeLines(const std::vector<std::int32_t>& numbers, int passes)
+{
     Timings timings;
     std::size_t characters = 0;  // keeps the lines from being optimised away
     timings.bestPass = bestOf(passes, [&] {
@@ -76,8 +80,7 @@ Timings timeLines(const std::vector<std::int32_t>& numbers, int passes) {
     timings.perNumber.assign(numbers.size(), 1e9);
     for (int pass = 0; pass < passes; ++pass) {
         for (std::size_t k = 0; k < numbers.size(); ++k) {
-            const double seconds =
-                secondsOf([&] { characters += primes::factorizationLine(numbers[k]).size(); });
+            const double seconds = secondsOf([&] { characters += primes::factorizationLine(numbers[k]).size(); });
             timings.perNumber[k] = std::min(timings.perNumber[k], seconds);
         }
     }
@@ -86,7 +89,8 @@ Timings timeLines(const std::vector<std::int32_t>& numbers, int passes) {
 }
 
 // How many of GNU factor's lines ("n: p1 p2 ...") name the same factors as the engine.
-std::size_t agreeingLines(const std::string& factorOutput) {
+std::size_t agreeingLines(const std::string& factorOutput)
+{
     std::ifstream in(factorOutput);
     std::size_t agreeing = 0;
     for (std::string text; std::getline(in, text);) {
@@ -103,7 +107,8 @@ std::size_t agreeingLines(const std::string& factorOutput) {
 
 // The slowest numbers, timed again one by one: a figure of the number's own cost rather than
 // of whatever else the machine did during its first timings. Both are printed.
-void reportSlowest(const std::vector<std::int32_t>& numbers, std::vector<double> perNumber) {
+void reportSlowest(const std::vector<std::int32_t>& numbers, std::vector<double> perNumber)
+{
     const auto over = [](const std::vector<double>& t) {
         return std::count_if(t.begin(), t.end(), [](double s) { return s >= 50e-6; });
     };
@@ -121,41 +126,36 @@ void reportSlowest(const std::vector<std::int32_t>& numbers, std::vector<double>
     for (std::size_t k = 0; k < again; ++k) {
         const std::int32_t n = numbers[order[k]];
         for (int run = 0; run < 30; ++run) {
-            perNumber[order[k]] = std::min(perNumber[order[k]], secondsOf([&] {
-                characters += primes::factorizationLine(n).size();
-            }));
+            perNumber[order[k]] =
+                std::min(perNumber[order[k]], secondsOf([&] { characters += primes::factorizationLine(n).size(); }));
         }
     }
     const auto retimed = std::max_element(perNumber.begin(), perNumber.end());
     line("the 200 slowest timed 30 times more each: slowest " + formatSeconds(*retimed) + " for " +
          utf8(primes::factorizationLine(numbers[retimed - perNumber.begin()])) +
-         "; numbers at 50 us or more: " + std::to_string(over(perNumber)) +
-         (characters == 0 ? " (no lines?)" : ""));
+         "; numbers at 50 us or more: " + std::to_string(over(perNumber)) + (characters == 0 ? " (no lines?)" : ""));
 }
 
-void benchWorkedExamples() {
-    const std::vector<std::int32_t> examples = {100,       101,       0,        1,
-                                                2,         4,         1001,     65536,
-                                                999999999, 999999937, 123456789, 20000038,
-                                                19999982,  200320126, 12};
+void benchWorkedExamples()
+{
+    const std::vector<std::int32_t> examples = {
+        100, 101, 0, 1, 2, 4, 1001, 65536, 999999999, 999999937, 123456789, 20000038, 19999982, 200320126, 12};
     heading("Factorization of the " + std::to_string(examples.size()) +
             " worked examples (12.5 taken as 12); per number the fastest of 200 runs");
     const Timings timings = timeLines(examples, 200);
     for (std::size_t k = 0; k < examples.size(); ++k) {
-        line(utf8(primes::factorizationLine(examples[k])) + "   " +
-             formatSeconds(timings.perNumber[k]));
+        line(utf8(primes::factorizationLine(examples[k])) + "   " + formatSeconds(timings.perNumber[k]));
     }
     TempFile input;
     writeNumbers(input.path(), examples);
-    const double factor =
-        bestOf(5, [&] { runProgram({"factor"}, input.path(), "/dev/null"); });
-    line("engine, all " + std::to_string(examples.size()) + " (fastest pass): " +
-         formatSeconds(timings.bestPass) +
+    const double factor = bestOf(5, [&] { runProgram({"factor"}, input.path(), "/dev/null"); });
+    line("engine, all " + std::to_string(examples.size()) + " (fastest pass): " + formatSeconds(timings.bestPass) +
          "   GNU factor (one process, best of 5): " + formatSeconds(factor) + "   engine/factor " +
          formatRatio(timings.bestPass, factor) + " (factor's time is mostly its start-up)");
 }
 
-void benchRandomNumbers() {
+void benchRandomNumbers()
+{
     constexpr std::size_t kCount = 100000;
     std::mt19937 random(20240613);
     std::uniform_int_distribution<std::int32_t> nineDigits(100000000, 999999999);
@@ -168,8 +168,8 @@ void benchRandomNumbers() {
     writeNumbers(input.path(), numbers);
     const double factor = bestOf(3, [&] { runProgram({"factor"}, input.path(), "/dev/null"); });
     const Timings timings = timeLines(numbers, 3);
-    line("engine " + formatSeconds(timings.bestPass) + "   GNU factor < file > /dev/null " +
-         formatSeconds(factor) + "   engine/factor " + formatRatio(timings.bestPass, factor));
+    line("engine " + formatSeconds(timings.bestPass) + "   GNU factor < file > /dev/null " + formatSeconds(factor) +
+         "   engine/factor " + formatRatio(timings.bestPass, factor));
 
     // Where the time goes: the call of 是否质数 on the number, which a prime answers only after
     // trying every divisor up to its square root, and the division by primes after it.
@@ -183,19 +183,20 @@ void benchRandomNumbers() {
         for (const std::int32_t n : numbers) factors += primes::primeFactors(n).size();
     });
     line("of which 是否质数 on each number " + formatSeconds(tests) + " (" + std::to_string(found) +
-         " primes), division by primes alone " + formatSeconds(loop) + " (" +
-         formatRatio(loop, factor) + " factor's time)");
+         " primes), division by primes alone " + formatSeconds(loop) + " (" + formatRatio(loop, factor) +
+         " factor's time)");
 
     reportSlowest(numbers, timings.perNumber);
 
     runProgram({"factor"}, input.path(), output.path());
-    line("GNU factor names the same factors for " + std::to_string(agreeingLines(output.path())) +
-         " of " + std::to_string(kCount) + " numbers");
+    line("GNU factor names the same factors for " + std::to_string(agreeingLines(output.path())) + " of " +
+         std::to_string(kCount) + " numbers");
 }
 
 }  // namespace
 
-void benchFactorization() {
+void benchFactorization()
+{
     benchWorkedExamples();
     benchRandomNumbers();
 }

@@ -1,9 +1,9 @@
 #include "bench/list_bench.hpp"
 
 #include <charconv>
-#include <cstdio>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -31,10 +31,11 @@ struct PlainList {
     std::int32_t count = 0;
 };
 
-std::optional<PlainList> plainLoop(std::int32_t a, std::int32_t b, double limitSeconds) {
-    const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                              std::chrono::duration<double>(limitSeconds));
+std::optional<PlainList> plainLoop(std::int32_t a, std::int32_t b, double limitSeconds)
+{
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(limitSeconds));
     PlainList list;
     for (std::int64_t wide = a < 2 ? 2 : a; wide <= b; ++wide) {
         const auto i = static_cast<std::int32_t>(wide);
@@ -50,14 +51,16 @@ std::optional<PlainList> plainLoop(std::int32_t a, std::int32_t b, double limitS
     return list;
 }
 
-std::string rangeName(const Range& r) {
+std::string rangeName(const Range& r)
+{
     char name[40];
     std::snprintf(name, sizeof name, "[%d, %d]", r.a, r.b);
     return name;
 }
 
 // Prints the figures of one range; false when the plain loop ran and did not finish in time.
-bool benchRange(const Range& r, const ListBenchOptions& options, bool tryPlainLoop) {
+bool benchRange(const Range& r, const ListBenchOptions& options, bool tryPlainLoop)
+{
     heading("List text of " + rangeName(r) + ": " + std::to_string(r.primes) + " primes, " +
             formatBytes(static_cast<double>(r.bytes)) + "; best of " + std::to_string(r.runs));
     primes::PrimeList kept;
@@ -73,8 +76,7 @@ bool benchRange(const Range& r, const ListBenchOptions& options, bool tryPlainLo
 
     if (onPath("primesieve")) {
         const double sieve = bestOf(r.runs, [&] {
-            runProgram({"primesieve", std::to_string(r.a), std::to_string(r.b), "--print"},
-                       "/dev/null", "/dev/null");
+            runProgram({"primesieve", std::to_string(r.a), std::to_string(r.b), "--print"}, "/dev/null", "/dev/null");
         });
         line("primesieve --print > /dev/null  " + formatSeconds(sieve) + "   engine/primesieve " +
              formatRatio(ours, sieve));
@@ -93,19 +95,19 @@ bool benchRange(const Range& r, const ListBenchOptions& options, bool tryPlainLo
     std::optional<PlainList> plain;
     const double loop = secondsOf([&] { plain = plainLoop(r.a, r.b, options.plainLoopSeconds); });
     if (!plain) {
-        line("plain loop of 是否质数: not finished after " + formatSeconds(loop) +
-             ", stopped (no estimate)");
+        line("plain loop of 是否质数: not finished after " + formatSeconds(loop) + ", stopped (no estimate)");
         return false;
     }
     const bool same = plain->text == kept.text() && plain->count == kept.count;
-    line("plain loop of 是否质数 (1 thread) " + formatSeconds(loop) + "   engine/loop " +
-         formatRatio(ours, loop) + (same ? "   same text" : "   TEXTS DIFFER"));
+    line("plain loop of 是否质数 (1 thread) " + formatSeconds(loop) + "   engine/loop " + formatRatio(ours, loop) +
+         (same ? "   same text" : "   TEXTS DIFFER"));
     return true;
 }
 
 }  // namespace
 
-void benchLists(const ListBenchOptions& options) {
+void benchLists(const ListBenchOptions& options)
+{
     const Range ranges[] = {
         {0, 1000000, 78498, 538468, 5},
         {0, 100000000, 5761455, 51099000, 3},

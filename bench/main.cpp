@@ -18,7 +18,8 @@
 namespace {
 
 // The machine is shared: a load well above the number of cores makes every figure noisy.
-std::string loadAverage() {
+std::string loadAverage()
+{
     std::ifstream in("/proc/loadavg");
     std::string oneMinute;
     in >> oneMinute;
@@ -27,11 +28,11 @@ std::string loadAverage() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--list-only" && argc == 6) {
-        return bench::listOnly(std::atoi(argv[2]), std::atoi(argv[3]), std::atol(argv[4]),
-                               std::atol(argv[5]));
+        return bench::listOnly(std::atoi(argv[2]), std::atoi(argv[3]), std::atol(argv[4]), std::atol(argv[5]));
     }
     std::printf("prime_bench on %u hardware threads; load average before the run: %s\n",
                 std::thread::hardware_concurrency(), loadAverage().c_str());

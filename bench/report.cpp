@@ -4,7 +4,8 @@
 
 namespace bench {
 
-std::string formatSeconds(double seconds) {
+std::string formatSeconds(double seconds)
+{
     char text[32];
     if (seconds >= 1) {
         std::snprintf(text, sizeof text, "%.3f s", seconds);
@@ -16,21 +17,27 @@ std::string formatSeconds(double seconds) {
     return text;
 }
 
-std::string formatRatio(double ours, double other) {
+std::string formatRatio(double ours, double other)
+{
     char text[32];
     std::snprintf(text, sizeof text, "%.3gx", ours / other);
     return text;
 }
 
-std::string formatBytes(double bytes) {
+std::string formatBytes(double bytes)
+{
     char text[64];
     std::snprintf(text, sizeof text, "%.0f B (%.1f MiB)", bytes, bytes / (1024.0 * 1024.0));
     return text;
 }
 
-void heading(const std::string& title) { std::printf("\n%s\n", title.c_str()); }
+void heading(const std::string& title)
+{
+    std::printf("\n%s\n", title.c_str());
+}
 
-void line(const std::string& text) {
+void line(const std::string& text)
+{
     std::printf("  %s\n", text.c_str());
     std::fflush(stdout);
 }

@@ -8,7 +8,8 @@ namespace bench {
 
 // Wall seconds of one call of f.
 template <class F>
-double secondsOf(F&& f) {
+double secondsOf(F&& f)
+{
     const auto start = std::chrono::steady_clock::now();
     f();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -16,7 +17,8 @@ double secondsOf(F&& f) {
 
 // The fastest of `runs` calls of f: the figure least disturbed by other work on the machine.
 template <class F>
-double bestOf(int runs, F&& f) {
+double bestOf(int runs, F&& f)
+{
     double best = secondsOf(f);
     for (int run = 1; run < runs; ++run) {
         const double seconds = secondsOf(f);

@@ -17,14 +17,30 @@ constexpr Colour kBlue = rgb(0, 0, 255);
 constexpr ControlRecord box(std::u16string_view name, int index, Twips place, std::u16string_view text, unsigned flags,
                             int maxLength, int tabIndex, std::u16string_view accessibleName)
 {
-    return {.kind = ControlKind::TextBox, .name = name, .index = index, .page = 3, .place = place, .text = text,
-            .flags = flags, .maxLength = maxLength, .tabIndex = tabIndex, .accessibleName = accessibleName};
+    return {.kind = ControlKind::TextBox,
+            .name = name,
+            .index = index,
+            .page = 3,
+            .place = place,
+            .text = text,
+            .flags = flags,
+            .maxLength = maxLength,
+            .tabIndex = tabIndex,
+            .accessibleName = accessibleName};
 }
 
 constexpr ControlRecord label(std::u16string_view name, int index, Twips place, std::u16string_view text, int tabIndex)
 {
-    return {.kind = ControlKind::Label, .name = name, .index = index, .page = 3, .place = place, .text = text,
-            .foreColour = kBlue, .backColour = kSystemButtonFace, .flags = kAutoSize, .tabIndex = tabIndex};
+    return {.kind = ControlKind::Label,
+            .name = name,
+            .index = index,
+            .page = 3,
+            .place = place,
+            .text = text,
+            .foreColour = kBlue,
+            .backColour = kSystemButtonFace,
+            .flags = kAutoSize,
+            .tabIndex = tabIndex};
 }
 
 constexpr ControlRecord kControls[] = {
@@ -44,16 +60,33 @@ constexpr ControlRecord kControls[] = {
     box(u"Text2", 2, {2640, 1620, 795, 285}, u"10", 0, 7, 17, u"之前天数"),
     label(u"Label6", 1, {3570, 1665, 360, 180}, u"天是", 27),
     box(u"Text1", 5, {4140, 1620, 1875, 285}, u"?", kLocked, 0, 20, u"之前的日期"),
-    {.kind = ControlKind::CommandButton, .name = u"Command1", .page = 3, .place = {2595, 2220, 1365, 345},
-     .text = u"计算", .tabIndex = 25},
-    {.kind = ControlKind::MonthView, .name = u"MonthView1", .page = 3, .place = {1245, 2640, 4065, 2220},
-     .tabIndex = 34, .accessibleName = u"月历"},
-    {.kind = ControlKind::TextBox, .name = u"Text5", .page = 3, .place = {1590, 5100, 3615, 270},
-     .text = u"今天是您出生后的第几天？敢快算一算吧！", .foreColour = kBlue, .flags = kLocked, .tabIndex = 38,
+    {.kind = ControlKind::CommandButton,
+     .name = u"Command1",
+     .page = 3,
+     .place = {2595, 2220, 1365, 345},
+     .text = u"计算",
+     .tabIndex = 25},
+    {.kind = ControlKind::MonthView,
+     .name = u"MonthView1",
+     .page = 3,
+     .place = {1245, 2640, 4065, 2220},
+     .tabIndex = 34,
+     .accessibleName = u"月历"},
+    {.kind = ControlKind::TextBox,
+     .name = u"Text5",
+     .page = 3,
+     .place = {1590, 5100, 3615, 270},
+     .text = u"今天是您出生后的第几天？敢快算一算吧！",
+     .foreColour = kBlue,
+     .flags = kLocked,
+     .tabIndex = 38,
      .accessibleName = u"提示"},
 };
 
-rt::Text textOf(const QLineEdit* box) { return toText(box->text()); }
+rt::Text textOf(const QLineEdit* box)
+{
+    return toText(box->text());
+}
 
 // The result date is written first and then read back from the box for its weekday, so the
 // suffix is added once however often the command runs.
@@ -65,7 +98,10 @@ void writeDate(QLineEdit* box, double date)
 
 }  // namespace
 
-std::span<const ControlRecord> DatePage::controls() { return kControls; }
+std::span<const ControlRecord> DatePage::controls()
+{
+    return kControls;
+}
 
 DatePage::DatePage(QWidget& window) : window_(window)
 {

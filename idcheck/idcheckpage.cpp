@@ -18,23 +18,63 @@ constexpr Colour kBlue = rgb(0, 0, 255);
 
 // The sample number is made up: region 990000 belongs to no place, so it is nobody's number.
 constexpr ControlRecord kControls[] = {
-    {.kind = ControlKind::Label, .name = u"身份证Label2", .page = 2, .place = {495, 450, 1215, 240},
-     .text = u"身份证号码", .fontPoints = 12, .foreColour = kNavy, .backColour = kSystemWindowBackground,
-     .flags = kAutoSize | kCentred, .tabIndex = 15},
-    {.kind = ControlKind::TextBox, .name = u"身份证Text1", .page = 2, .place = {450, 945, 2445, 315},
-     .text = u"99000019491001001", .fontPoints = 10.5, .foreColour = rgb(0, 0, 0), .maxLength = 18,
-     .tabIndex = 12, .accessibleName = u"身份证号码"},
-    {.kind = ControlKind::Label, .name = u"身份证Label1", .page = 2, .place = {1470, 1425, 1455, 240},
-     .text = u"的最后一位是", .fontPoints = 12, .foreColour = kNavy, .backColour = kSystemWindowBackground,
-     .flags = kAutoSize | kCentred, .tabIndex = 16},
-    {.kind = ControlKind::Label, .name = u"身份证Label3", .page = 2, .place = {4350, 915, 840, 1635},
-     .text = u"?", .fontPoints = 80.25, .foreColour = kBlue, .backColour = kSystemWindowBackground,
-     .flags = kAutoSize | kCentred | kBorder, .tabIndex = 14},
-    {.kind = ControlKind::CommandButton, .name = u"身份证Command1", .page = 2, .place = {1890, 2175, 915, 345},
-     .text = u"计算", .backColour = rgb(224, 224, 224), .flags = kGraphical, .toolTip = u"也可按回车键执行",
+    {.kind = ControlKind::Label,
+     .name = u"身份证Label2",
+     .page = 2,
+     .place = {495, 450, 1215, 240},
+     .text = u"身份证号码",
+     .fontPoints = 12,
+     .foreColour = kNavy,
+     .backColour = kSystemWindowBackground,
+     .flags = kAutoSize | kCentred,
+     .tabIndex = 15},
+    {.kind = ControlKind::TextBox,
+     .name = u"身份证Text1",
+     .page = 2,
+     .place = {450, 945, 2445, 315},
+     .text = u"99000019491001001",
+     .fontPoints = 10.5,
+     .foreColour = rgb(0, 0, 0),
+     .maxLength = 18,
+     .tabIndex = 12,
+     .accessibleName = u"身份证号码"},
+    {.kind = ControlKind::Label,
+     .name = u"身份证Label1",
+     .page = 2,
+     .place = {1470, 1425, 1455, 240},
+     .text = u"的最后一位是",
+     .fontPoints = 12,
+     .foreColour = kNavy,
+     .backColour = kSystemWindowBackground,
+     .flags = kAutoSize | kCentred,
+     .tabIndex = 16},
+    {.kind = ControlKind::Label,
+     .name = u"身份证Label3",
+     .page = 2,
+     .place = {4350, 915, 840, 1635},
+     .text = u"?",
+     .fontPoints = 80.25,
+     .foreColour = kBlue,
+     .backColour = kSystemWindowBackground,
+     .flags = kAutoSize | kCentred | kBorder,
+     .tabIndex = 14},
+    {.kind = ControlKind::CommandButton,
+     .name = u"身份证Command1",
+     .page = 2,
+     .place = {1890, 2175, 915, 345},
+     .text = u"计算",
+     .backColour = rgb(224, 224, 224),
+     .flags = kGraphical,
+     .toolTip = u"也可按回车键执行",
      .tabIndex = 13},
-    {.kind = ControlKind::TextBox, .name = u"Text4", .page = 2, .place = {525, 3390, 5505, 915},
-     .foreColour = kBlue, .flags = kMultiLine | kLocked, .tabIndex = 36, .accessibleName = u"身份证校验码说明"},
+    {.kind = ControlKind::TextBox,
+     .name = u"Text4",
+     .page = 2,
+     .place = {525, 3390, 5505, 915},
+     .foreColour = kBlue,
+     .flags = kMultiLine | kLocked,
+     .tabIndex = 36,
+     .accessibleName = u"身份证校验码说明"},
 };
 
 constexpr std::u16string_view kHelpText =
@@ -43,7 +83,10 @@ constexpr std::u16string_view kHelpText =
 
 }  // namespace
 
-std::span<const ControlRecord> IdCheckPage::controls() { return kControls; }
+std::span<const ControlRecord> IdCheckPage::controls()
+{
+    return kControls;
+}
 
 IdCheckPage::IdCheckPage(QWidget& window)
     : window_(window),
@@ -54,7 +97,10 @@ IdCheckPage::IdCheckPage(QWidget& window)
 {
 }
 
-void IdCheckPage::load() { help_.setPlainText(toQString(kHelpText)); }
+void IdCheckPage::load()
+{
+    help_.setPlainText(toQString(kHelpText));
+}
 
 rt::Text IdCheckPage::求校验码(rt::TextView number)
 {
@@ -66,7 +112,10 @@ rt::Text IdCheckPage::求校验码(rt::TextView number)
     }
 }
 
-void IdCheckPage::checkCommand() { result_.setText(toQString(求校验码(toText(number_.text())))); }
+void IdCheckPage::checkCommand()
+{
+    result_.setText(toQString(求校验码(toText(number_.text()))));
+}
 
 void IdCheckPage::randomFace()
 {
@@ -75,7 +124,10 @@ void IdCheckPage::randomFace()
     setFace(value < 0 ? rgb(0, 0, 0) : static_cast<Colour>(value));
 }
 
-void IdCheckPage::greyFace() { setFace(rgb(192, 192, 192)); }
+void IdCheckPage::greyFace()
+{
+    setFace(rgb(192, 192, 192));
+}
 
 void IdCheckPage::setFace(Colour colour)
 {

@@ -12,17 +12,39 @@ namespace karvelo {
 namespace {
 
 constexpr ControlRecord kControls[] = {
-    {.kind = ControlKind::TextBox, .name = u"因式分解Text1", .page = 1, .place = {450, 760, 1395, 315},
-     .text = u"100", .fontPoints = 10.5, .maxLength = 9, .tabIndex = 8, .accessibleName = u"要分解的整数"},
-    {.kind = ControlKind::CommandButton, .name = u"因式分解", .page = 1, .place = {5010, 740, 915, 345},
-     .text = u"因式分解", .backColour = rgb(224, 224, 224), .flags = kGraphical, .tabIndex = 9},
-    {.kind = ControlKind::TextBox, .name = u"因式分解Text2", .page = 1, .place = {450, 1550, 5535, 1245},
-     .fontPoints = 10.5, .flags = kMultiLine | kVerticalScrollBar | kLocked, .tabIndex = 10, .accessibleName = u"分解结果"},
+    {.kind = ControlKind::TextBox,
+     .name = u"因式分解Text1",
+     .page = 1,
+     .place = {450, 760, 1395, 315},
+     .text = u"100",
+     .fontPoints = 10.5,
+     .maxLength = 9,
+     .tabIndex = 8,
+     .accessibleName = u"要分解的整数"},
+    {.kind = ControlKind::CommandButton,
+     .name = u"因式分解",
+     .page = 1,
+     .place = {5010, 740, 915, 345},
+     .text = u"因式分解",
+     .backColour = rgb(224, 224, 224),
+     .flags = kGraphical,
+     .tabIndex = 9},
+    {.kind = ControlKind::TextBox,
+     .name = u"因式分解Text2",
+     .page = 1,
+     .place = {450, 1550, 5535, 1245},
+     .fontPoints = 10.5,
+     .flags = kMultiLine | kVerticalScrollBar | kLocked,
+     .tabIndex = 10,
+     .accessibleName = u"分解结果"},
 };
 
 }  // namespace
 
-std::span<const ControlRecord> FactorPage::controls() { return kControls; }
+std::span<const ControlRecord> FactorPage::controls()
+{
+    return kControls;
+}
 
 FactorPage::FactorPage(QWidget& window)
     : window_(window),

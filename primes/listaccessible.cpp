@@ -16,7 +16,10 @@ constexpr std::size_t kWholeValueBytes = 64 * 1024;
 
 using Range = std::pair<std::size_t, std::size_t>;
 
-QString decoded(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString decoded(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // The unit of the given kind that holds the byte at `at` (at < size): a character, a word with
 // the blanks after it, a row, or the whole text.
@@ -24,18 +27,18 @@ Range unitAround(const ListView& view, std::size_t at, QAccessible::TextBoundary
 {
     const std::string_view text = view.text();
     switch (type) {
-    case QAccessible::CharBoundary: return {at, nextCharacter(text, at)};
-    case QAccessible::WordBoundary: {
-        const std::size_t begin = previousWordStart(text, at + 1);
-        return {begin, nextWordStart(text, begin)};
-    }
-    case QAccessible::LineBoundary: {
-        const std::int64_t row = view.rowOf(at);
-        return {view.rowStart(row), view.rowStart(row + 1)};
-    }
-    case QAccessible::SentenceBoundary:
-    case QAccessible::ParagraphBoundary:
-    case QAccessible::NoBoundary: break;
+        case QAccessible::CharBoundary: return {at, nextCharacter(text, at)};
+        case QAccessible::WordBoundary: {
+            const std::size_t begin = previousWordStart(text, at + 1);
+            return {begin, nextWordStart(text, begin)};
+        }
+        case QAccessible::LineBoundary: {
+            const std::int64_t row = view.rowOf(at);
+            return {view.rowStart(row), view.rowStart(row + 1)};
+        }
+        case QAccessible::SentenceBoundary:
+        case QAccessible::ParagraphBoundary:
+        case QAccessible::NoBoundary: break;
     }
     return {0, text.size()};
 }
@@ -202,6 +205,9 @@ QAccessibleInterface* listAccessibleFactory(const QString& className, QObject* o
 
 }  // namespace
 
-void installListAccessible() { QAccessible::installFactory(listAccessibleFactory); }
+void installListAccessible()
+{
+    QAccessible::installFactory(listAccessibleFactory);
+}
 
 }  // namespace karvelo

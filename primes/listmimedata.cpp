@@ -17,9 +17,15 @@ ListMimeData::ListMimeData(std::shared_ptr<const char[]> bytes, std::size_t begi
 {
 }
 
-QStringList ListMimeData::formats() const { return {QString(kPlain), QString(kPlainUtf8)}; }
+QStringList ListMimeData::formats() const
+{
+    return {QString(kPlain), QString(kPlainUtf8)};
+}
 
-bool ListMimeData::hasFormat(const QString& mimeType) const { return mimeType == kPlain || mimeType == kPlainUtf8; }
+bool ListMimeData::hasFormat(const QString& mimeType) const
+{
+    return mimeType == kPlain || mimeType == kPlainUtf8;
+}
 
 QVariant ListMimeData::retrieveData(const QString& mimeType, QMetaType type) const
 {

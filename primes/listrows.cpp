@@ -8,7 +8,10 @@ namespace {
 // More digits than any number a list can hold: a longer run of bytes is no list.
 constexpr std::size_t kLongestNumber = 20;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // The digits of the number that the byte at offset belongs to, as one of its digits or as the
 // blank after it; 0 when the bytes there are not digits between blanks (or the text's start).
@@ -35,7 +38,7 @@ std::size_t numberLength(std::string_view text, std::size_t offset)
 // boundary belongs to such a number and none after it does, so bisection finds it.
 std::size_t groupEnd(std::string_view text, std::size_t start, std::size_t digits)
 {
-    std::size_t inside = start;      // numberLength(inside) == digits
+    std::size_t inside = start;       // numberLength(inside) == digits
     std::size_t after = text.size();  // the boundary is in (inside, after]
     while (after - inside > 1) {
         const std::size_t middle = inside + (after - inside) / 2;
@@ -171,7 +174,10 @@ std::unique_ptr<ListRows> ListRows::wrap(std::string_view text, const DigitMetri
     return std::unique_ptr<ListRows>(new ListRows(std::move(runs), text.size()));
 }
 
-std::int64_t ListRows::rowCount() const { return runs_.back().firstRow + runs_.back().rows; }
+std::int64_t ListRows::rowCount() const
+{
+    return runs_.back().firstRow + runs_.back().rows;
+}
 
 std::size_t ListRows::rowStart(std::int64_t row) const
 {

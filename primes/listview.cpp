@@ -50,7 +50,10 @@ ListView::ListView(const QString& initialParagraph, QWidget* parent) : QAbstract
 
 ListView::~ListView() = default;
 
-void ListView::clearText() { replaceText(nullptr, 0); }
+void ListView::clearText()
+{
+    replaceText(nullptr, 0);
+}
 
 void ListView::setListText(std::unique_ptr<char[]> bytes, std::size_t size)
 {
@@ -104,9 +107,15 @@ void ListView::updateScrollBar()
     bar->setPageStep(int(std::clamp<std::int64_t>(rows - hidden, 1, INT_MAX)));
 }
 
-qreal ListView::lineWidth() const { return viewport()->width() - 2 * kMargin; }
+qreal ListView::lineWidth() const
+{
+    return viewport()->width() - 2 * kMargin;
+}
 
-std::pair<std::size_t, std::size_t> ListView::selection() const { return std::minmax(anchor_, caret_); }
+std::pair<std::size_t, std::size_t> ListView::selection() const
+{
+    return std::minmax(anchor_, caret_);
+}
 
 void ListView::select(std::size_t anchor, std::size_t caret)
 {
@@ -127,7 +136,10 @@ void ListView::select(std::size_t anchor, std::size_t caret)
     }
 }
 
-void ListView::selectAll() { select(0, size_); }
+void ListView::selectAll()
+{
+    select(0, size_);
+}
 
 void ListView::copy() const
 {
@@ -192,9 +204,15 @@ std::int64_t ListView::rowAtY(qreal y) const
     return std::clamp<std::int64_t>(row, 0, rowCount() - 1);
 }
 
-std::int64_t ListView::firstVisibleRow() const { return verticalScrollBar()->value(); }
+std::int64_t ListView::firstVisibleRow() const
+{
+    return verticalScrollBar()->value();
+}
 
-std::int64_t ListView::pageRows() const { return verticalScrollBar()->pageStep(); }
+std::int64_t ListView::pageRows() const
+{
+    return verticalScrollBar()->pageStep();
+}
 
 RowText ListView::rowText(std::int64_t row) const
 {
@@ -217,7 +235,10 @@ std::size_t ListView::positionInRow(std::int64_t row, qreal x) const
     return std::min(position, rowEnd(row));
 }
 
-std::size_t ListView::positionAt(QPointF point) const { return positionInRow(rowAtY(point.y()), point.x()); }
+std::size_t ListView::positionAt(QPointF point) const
+{
+    return positionInRow(rowAtY(point.y()), point.x());
+}
 
 qreal ListView::caretX() const
 {
@@ -264,6 +285,9 @@ void ListView::resizeEvent(QResizeEvent* event)
     relayout();
 }
 
-void ListView::scrollContentsBy(int, int) { viewport()->update(); }
+void ListView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
 
 }  // namespace karvelo

@@ -40,7 +40,7 @@ public:
     std::pair<std::size_t, std::size_t> selection() const;  // [begin, end)
     void select(std::size_t anchor, std::size_t caret);
     void selectAll();
-    void copy() const;  // the selection to the clipboard, sharing the bytes
+    void copy() const;           // the selection to the clipboard, sharing the bytes
     QMenu* createContextMenu();  // "复制" and "全选", owned by the caller
 
     // The layout, in the viewport's coordinates.

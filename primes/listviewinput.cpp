@@ -112,26 +112,26 @@ bool ListView::handleMove(QKeyEvent* event)
     const auto [begin, end] = selection();
     const bool collapse = !move->extend && begin < end;
     switch (move->step) {
-    case Step::NextCharacter: moveCaret(collapse ? end : nextCharacter(text(), caret_), move->extend); break;
-    case Step::PreviousCharacter:
-        moveCaret(collapse ? begin : previousCharacter(text(), caret_), move->extend);
-        break;
-    case Step::NextWord: moveCaret(nextWordStart(text(), caret_), move->extend); break;
-    case Step::PreviousWord: moveCaret(previousWordStart(text(), caret_), move->extend); break;
-    case Step::RowDown: moveRows(1, move->extend); break;
-    case Step::RowUp: moveRows(-1, move->extend); break;
-    case Step::PageDown:
-        scrollRows(pageRows());
-        moveRows(pageRows(), move->extend);
-        break;
-    case Step::PageUp:
-        scrollRows(-pageRows());
-        moveRows(-pageRows(), move->extend);
-        break;
-    case Step::RowStart: moveCaret(rowStart(rowOf(caret_)), move->extend); break;
-    case Step::RowEnd: moveCaret(rowEnd(rowOf(caret_)), move->extend); break;
-    case Step::TextStart: moveCaret(0, move->extend); break;
-    case Step::TextEnd: moveCaret(text().size(), move->extend); break;
+        case Step::NextCharacter: moveCaret(collapse ? end : nextCharacter(text(), caret_), move->extend); break;
+        case Step::PreviousCharacter:
+            moveCaret(collapse ? begin : previousCharacter(text(), caret_), move->extend);
+            break;
+        case Step::NextWord: moveCaret(nextWordStart(text(), caret_), move->extend); break;
+        case Step::PreviousWord: moveCaret(previousWordStart(text(), caret_), move->extend); break;
+        case Step::RowDown: moveRows(1, move->extend); break;
+        case Step::RowUp: moveRows(-1, move->extend); break;
+        case Step::PageDown:
+            scrollRows(pageRows());
+            moveRows(pageRows(), move->extend);
+            break;
+        case Step::PageUp:
+            scrollRows(-pageRows());
+            moveRows(-pageRows(), move->extend);
+            break;
+        case Step::RowStart: moveCaret(rowStart(rowOf(caret_)), move->extend); break;
+        case Step::RowEnd: moveCaret(rowEnd(rowOf(caret_)), move->extend); break;
+        case Step::TextStart: moveCaret(0, move->extend); break;
+        case Step::TextEnd: moveCaret(text().size(), move->extend); break;
     }
     return true;
 }
@@ -161,7 +161,10 @@ void ListView::scrollRows(std::int64_t rows)
     bar->setValue(int(std::clamp<std::int64_t>(bar->value() + rows, bar->minimum(), bar->maximum())));
 }
 
-void ListView::ensureCaretVisible() { scrollToPosition(caret_); }
+void ListView::ensureCaretVisible()
+{
+    scrollToPosition(caret_);
+}
 
 void ListView::mousePressEvent(QMouseEvent* event)
 {

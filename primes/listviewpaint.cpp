@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "primes/listview.hpp"
 #include "primes/rowtext.hpp"

@@ -15,11 +15,17 @@
 namespace karvelo {
 namespace {
 
-Width64 toWidth64(qreal pixels) { return std::llround(pixels * 64); }
+Width64 toWidth64(qreal pixels)
+{
+    return std::llround(pixels * 64);
+}
 
 // Qt takes a line's width to 1/64 pixel by truncation. A box too narrow for any text does not
 // wrap at all.
-Width64 lineWidth64(qreal pixels) { return pixels > 0 ? Width64(pixels * 64) : Width64(1) << 40; }
+Width64 lineWidth64(qreal pixels)
+{
+    return pixels > 0 ? Width64(pixels * 64) : Width64(1) << 40;
+}
 
 bool isAscii(std::string_view text)
 {
@@ -68,8 +74,8 @@ public:
         for (const char c : word) {
             const auto byte = static_cast<unsigned char>(c);
             if (byte >= advances_.size()) {
-                return toWidth64(metrics_.horizontalAdvance(
-                    QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()))));
+                return toWidth64(
+                    metrics_.horizontalAdvance(QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()))));
             }
             sum += advances_[byte];
         }

@@ -20,25 +20,85 @@ constexpr Colour kBlue = rgb(0, 0, 255);
 constexpr Colour kLightGrey = rgb(224, 224, 224);
 
 constexpr ControlRecord kControls[] = {
-    {.kind = ControlKind::CommandButton, .name = u"开始", .page = 0, .place = {3750, 4650, 915, 345},
-     .text = u"计算", .backColour = kLightGrey, .flags = kGraphical, .toolTip = u"按Enter键开始计算，Esc键退出。",
+    {.kind = ControlKind::CommandButton,
+     .name = u"开始",
+     .page = 0,
+     .place = {3750, 4650, 915, 345},
+     .text = u"计算",
+     .backColour = kLightGrey,
+     .flags = kGraphical,
+     .toolTip = u"按Enter键开始计算，Esc键退出。",
      .tabIndex = 1},
-    {.kind = ControlKind::PictureBox, .name = u"Picture1", .page = 0, .place = {0, 4425, 765, 795},
-     .flags = kNoTabStop, .tabIndex = 2, .accessibleName = u"足球图片"},
-    {.kind = ControlKind::TextBox, .name = u"输入", .index = 0, .page = 0, .place = {1380, 4455, 1275, 315},
-     .text = u"0", .fontPoints = 10.5, .maxLength = 9, .tabIndex = 3, .accessibleName = u"范围下限"},
-    {.kind = ControlKind::TextBox, .name = u"输入", .index = 1, .page = 0, .place = {1380, 4815, 1275, 315},
-     .text = u"100", .fontPoints = 10.5, .maxLength = 9, .tabIndex = 4, .accessibleName = u"范围上限"},
-    {.kind = ControlKind::RichTextBox, .name = u"RichTextBox1", .page = 0, .place = {60, 405, 4665, 3930},
-     .text = u"请操作", .fontPoints = 10.5, .tabIndex = 5, .accessibleName = u"质数列表"},
-    {.kind = ControlKind::Label, .name = u"Label1", .index = 1, .page = 0, .place = {960, 4725, 210, 210},
-     .text = u"至", .fontPoints = 10.5, .foreColour = kNavy, .flags = kAutoSize, .tabIndex = 6},
-    {.kind = ControlKind::Label, .name = u"Label1", .index = 2, .page = 0, .place = {2850, 4605, 795, 540},
-     .text = u"之间的质数是:", .fontPoints = 10.5, .foreColour = kNavy, .tabIndex = 7},
-    {.kind = ControlKind::TextBox, .name = u"Text3", .page = 0, .place = {4860, 420, 1605, 4785},
-     .foreColour = kBlue, .flags = kMultiLine | kLocked, .tabIndex = 35, .accessibleName = u"求质数说明"},
-    {.kind = ControlKind::Label, .name = u"Label2", .page = 0, .place = {90, 5280, 210, 210}, .text = u"ok",
-     .fontPoints = 10.5, .flags = kAutoSize, .tabIndex = 37},
+    {.kind = ControlKind::PictureBox,
+     .name = u"Picture1",
+     .page = 0,
+     .place = {0, 4425, 765, 795},
+     .flags = kNoTabStop,
+     .tabIndex = 2,
+     .accessibleName = u"足球图片"},
+    {.kind = ControlKind::TextBox,
+     .name = u"输入",
+     .index = 0,
+     .page = 0,
+     .place = {1380, 4455, 1275, 315},
+     .text = u"0",
+     .fontPoints = 10.5,
+     .maxLength = 9,
+     .tabIndex = 3,
+     .accessibleName = u"范围下限"},
+    {.kind = ControlKind::TextBox,
+     .name = u"输入",
+     .index = 1,
+     .page = 0,
+     .place = {1380, 4815, 1275, 315},
+     .text = u"100",
+     .fontPoints = 10.5,
+     .maxLength = 9,
+     .tabIndex = 4,
+     .accessibleName = u"范围上限"},
+    {.kind = ControlKind::RichTextBox,
+     .name = u"RichTextBox1",
+     .page = 0,
+     .place = {60, 405, 4665, 3930},
+     .text = u"请操作",
+     .fontPoints = 10.5,
+     .tabIndex = 5,
+     .accessibleName = u"质数列表"},
+    {.kind = ControlKind::Label,
+     .name = u"Label1",
+     .index = 1,
+     .page = 0,
+     .place = {960, 4725, 210, 210},
+     .text = u"至",
+     .fontPoints = 10.5,
+     .foreColour = kNavy,
+     .flags = kAutoSize,
+     .tabIndex = 6},
+    {.kind = ControlKind::Label,
+     .name = u"Label1",
+     .index = 2,
+     .page = 0,
+     .place = {2850, 4605, 795, 540},
+     .text = u"之间的质数是:",
+     .fontPoints = 10.5,
+     .foreColour = kNavy,
+     .tabIndex = 7},
+    {.kind = ControlKind::TextBox,
+     .name = u"Text3",
+     .page = 0,
+     .place = {4860, 420, 1605, 4785},
+     .foreColour = kBlue,
+     .flags = kMultiLine | kLocked,
+     .tabIndex = 35,
+     .accessibleName = u"求质数说明"},
+    {.kind = ControlKind::Label,
+     .name = u"Label2",
+     .page = 0,
+     .place = {90, 5280, 210, 210},
+     .text = u"ok",
+     .fontPoints = 10.5,
+     .flags = kAutoSize,
+     .tabIndex = 37},
 };
 
 // Two paragraphs joined by CR LF; the example password is 47, 53 and 59 written one after another.
@@ -55,7 +115,10 @@ constexpr std::u16string_view kBadInput = u"输入的数据不正确！";
 
 }  // namespace
 
-std::span<const ControlRecord> PrimeListPage::controls() { return kControls; }
+std::span<const ControlRecord> PrimeListPage::controls()
+{
+    return kControls;
+}
 
 PrimeListPage::PrimeListPage(QWidget& window)
     : window_(window),
@@ -66,7 +129,10 @@ PrimeListPage::PrimeListPage(QWidget& window)
 {
 }
 
-void PrimeListPage::load() { help_.setPlainText(toQString(kHelpText)); }
+void PrimeListPage::load()
+{
+    help_.setPlainText(toQString(kHelpText));
+}
 
 void PrimeListPage::selectRange(int index)
 {

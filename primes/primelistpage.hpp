@@ -21,9 +21,9 @@ public:
 
     explicit PrimeListPage(QWidget& window);
 
-    void load();                   // the help text of Text3
-    void listCommand();            // Click of 开始, Enter in either range box
-    void selectRange(int index);   // GotFocus of 输入(index)
+    void load();                  // the help text of Text3
+    void listCommand();           // Click of 开始, Enter in either range box
+    void selectRange(int index);  // GotFocus of 输入(index)
 
     // How the list is computed; a smaller text limit lets a test run out of memory on purpose.
     void setListingOptions(const primes::ListingOptions& options) { options_ = options; }

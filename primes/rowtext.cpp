@@ -38,8 +38,14 @@ std::size_t RowText::byteOf(int unit) const
     return ascii_ ? std::size_t(unit) : byteOfUtf16(bytes_, std::size_t(unit));
 }
 
-std::size_t RowText::byteAtX(qreal x) const { return byteOf(line().xToCursor(x, QTextLine::CursorBetweenCharacters)); }
+std::size_t RowText::byteAtX(qreal x) const
+{
+    return byteOf(line().xToCursor(x, QTextLine::CursorBetweenCharacters));
+}
 
-qreal RowText::xOfByte(std::size_t byte) const { return line().cursorToX(unitOf(byte)); }
+qreal RowText::xOfByte(std::size_t byte) const
+{
+    return line().cursorToX(unitOf(byte));
+}
 
 }  // namespace karvelo

@@ -16,7 +16,7 @@ public:
     QTextLayout& layout() { return layout_; }
     QTextLine line() const { return layout_.lineAt(0); }
 
-    int unitOf(std::size_t byte) const;   // byte offset in the row to a string index
+    int unitOf(std::size_t byte) const;  // byte offset in the row to a string index
     std::size_t byteOf(int unit) const;  // and back
 
     // The byte offset in the row nearest to x, measured from the line's left end.

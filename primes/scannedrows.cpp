@@ -7,7 +7,10 @@
 namespace karvelo {
 namespace {
 
-std::size_t findOr(std::size_t found, std::size_t size) { return found == std::string_view::npos ? size : found; }
+std::size_t findOr(std::size_t found, std::size_t size)
+{
+    return found == std::string_view::npos ? size : found;
+}
 
 }  // namespace
 

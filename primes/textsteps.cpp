@@ -3,10 +3,16 @@
 namespace karvelo {
 namespace {
 
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool isContinuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // A character of four bytes lies outside the Basic Multilingual Plane: two UTF-16 units.
-std::size_t unitsOfLead(char c) { return static_cast<unsigned char>(c) >= 0xF0 ? 2 : 1; }
+std::size_t unitsOfLead(char c)
+{
+    return static_cast<unsigned char>(c) >= 0xF0 ? 2 : 1;
+}
 
 }  // namespace
 

@@ -33,9 +33,9 @@ constexpr std::int32_t dayOfCivil(std::int32_t year, unsigned month, unsigned da
     // The computational year starts on 1 March, so that 29 February is its last day.
     const std::int32_t y = year - (month <= 2 ? 1 : 0);
     const std::int32_t era = (y >= 0 ? y : y - 399) / 400;
-    const auto yoe = static_cast<unsigned>(y - era * 400);                   // [0, 399]
+    const auto yoe = static_cast<unsigned>(y - era * 400);                               // [0, 399]
     const unsigned doy = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // [0, 365]
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;              // [0, 146096]
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;                          // [0, 146096]
     return era * 146097 + static_cast<std::int32_t>(doe) - 719468 - kUnixDaysAtDayZero;
 }
 
@@ -44,12 +44,12 @@ constexpr CivilDay civilOfDay(std::int32_t dayNumber) noexcept
 {
     const std::int32_t z = dayNumber + kUnixDaysAtDayZero + 719468;  // days from 0000-03-01
     const std::int32_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const auto doe = static_cast<unsigned>(z - era * 146097);                 // [0, 146096]
+    const auto doe = static_cast<unsigned>(z - era * 146097);                    // [0, 146096]
     const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);             // [0, 365]
-    const unsigned mp = (5 * doy + 2) / 153;                                  // [0, 11]
-    const unsigned day = doy - (153 * mp + 2) / 5 + 1;                        // [1, 31]
-    const unsigned month = mp < 10 ? mp + 3 : mp - 9;                         // [1, 12]
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);                // [0, 365]
+    const unsigned mp = (5 * doy + 2) / 153;                                     // [0, 11]
+    const unsigned day = doy - (153 * mp + 2) / 5 + 1;                           // [1, 31]
+    const unsigned month = mp < 10 ? mp + 3 : mp - 9;                            // [1, 12]
     const std::int32_t year = static_cast<std::int32_t>(yoe) + era * 400 + (month <= 2 ? 1 : 0);
     return {year, month, day};
 }

@@ -9,7 +9,10 @@
 namespace rt::detail {
 
 // A blank is the ASCII space or the ideographic space that a Chinese input method types.
-constexpr bool isBlank(char16_t unit) noexcept { return unit == u' ' || unit == u'\u3000'; }
+constexpr bool isBlank(char16_t unit) noexcept
+{
+    return unit == u' ' || unit == u'\u3000';
+}
 
 // 0..9 for an ASCII digit or a full-width digit (U+FF10..U+FF19), -1 for any other unit.
 constexpr int digitValue(char16_t unit) noexcept

@@ -36,7 +36,10 @@ LocalTime localNow()
 
 }  // namespace
 
-double timeOfDay() { return localNow().secondOfDay / 86400.0; }
+double timeOfDay()
+{
+    return localNow().secondOfDay / 86400.0;
+}
 
 float timer()
 {

@@ -41,9 +41,12 @@ bool takeMonthAndDay(detail::Scanner& in, CivilDateTime& civil, bool& closedByMa
     closedByMark = in.take(u'年');
     char16_t separator = u'月';
     if (!closedByMark) {
-        if (in.take(u'-')) separator = u'-';
-        else if (in.take(u'/')) separator = u'/';
-        else return false;
+        if (in.take(u'-'))
+            separator = u'-';
+        else if (in.take(u'/'))
+            separator = u'/';
+        else
+            return false;
     }
     const auto month = takeField(in, 1, 2);
     if (!month || !in.take(separator)) return false;

@@ -9,9 +9,9 @@ namespace {
 const char* nameOf(ErrorKind kind) noexcept
 {
     switch (kind) {
-    case ErrorKind::TypeMismatch: return "type mismatch";
-    case ErrorKind::Overflow: return "overflow";
-    case ErrorKind::InvalidArgument: return "invalid argument";
+        case ErrorKind::TypeMismatch: return "type mismatch";
+        case ErrorKind::Overflow: return "overflow";
+        case ErrorKind::InvalidArgument: return "invalid argument";
     }
     return "run-time error";
 }

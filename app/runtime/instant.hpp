@@ -29,8 +29,7 @@ double dateOfInstant(Instant instant);
 // The day number (days since 1899-12-30) and the second of that day.
 constexpr std::int32_t dayOfInstant(Instant instant) noexcept
 {
-    const Instant day = instant >= 0 ? instant / kSecondsPerDay
-                                     : (instant - (kSecondsPerDay - 1)) / kSecondsPerDay;
+    const Instant day = instant >= 0 ? instant / kSecondsPerDay : (instant - (kSecondsPerDay - 1)) / kSecondsPerDay;
     return static_cast<std::int32_t>(day);
 }
 

@@ -31,8 +31,10 @@ std::size_t takeDigits(detail::Scanner& in, std::string& ascii)
 // Moves an optional sign into ascii; from_chars reads "-" but not "+", so "+" is dropped.
 void takeSign(detail::Scanner& in, std::string& ascii)
 {
-    if (in.take(u'-')) ascii.push_back('-');
-    else in.take(u'+');
+    if (in.take(u'-'))
+        ascii.push_back('-');
+    else
+        in.take(u'+');
 }
 
 // The number of the text in ASCII, for the grammar
@@ -83,8 +85,7 @@ std::int64_t decimalMagnitude(std::string_view ascii)
     const auto lead = static_cast<std::int64_t>(leadAt);
     const auto point = static_cast<std::int64_t>(pointAt);
     const std::int64_t leadPower = leadAt < pointAt ? point - lead - 1 : point - lead;
-    const std::string_view exponent =
-        exponentAt < ascii.size() ? ascii.substr(exponentAt + 1) : std::string_view();
+    const std::string_view exponent = exponentAt < ascii.size() ? ascii.substr(exponentAt + 1) : std::string_view();
     return leadPower + writtenExponent(exponent);
 }
 
@@ -106,6 +107,9 @@ double numberFromText(TextView text)
     return value;
 }
 
-std::int32_t integerFromText(TextView text) { return roundToInt32(numberFromText(text)); }
+std::int32_t integerFromText(TextView text)
+{
+    return roundToInt32(numberFromText(text));
+}
 
 }  // namespace rt

@@ -26,8 +26,7 @@ Text textOfNumber(double value)
 {
     if (value == 0.0) return u"0";
     char digits[32];  // the longest, -1.23456789012345E-308, has 22 characters
-    const auto end =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15).ptr;
+    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::general, 15).ptr;
     Text text;
     for (const char* at = digits; at != end; ++at) {
         // By hand rather than std::toupper, whose result depends on the locale ("i" in Turkish).

@@ -27,8 +27,8 @@ Integer roundTo(double value)
     if (!std::isfinite(value)) throw Error(ErrorKind::Overflow);
     const double whole = nearestTiesToEven(value);
     // Both limits are exact doubles for every integer type of 32 bits or less.
-    if (whole < static_cast<double>(std::numeric_limits<Integer>::min())
-        || whole > static_cast<double>(std::numeric_limits<Integer>::max())) {
+    if (whole < static_cast<double>(std::numeric_limits<Integer>::min()) ||
+        whole > static_cast<double>(std::numeric_limits<Integer>::max())) {
         throw Error(ErrorKind::Overflow);
     }
     return static_cast<Integer>(whole);
@@ -36,8 +36,17 @@ Integer roundTo(double value)
 
 }  // namespace
 
-std::int32_t roundToInt32(double value) { return roundTo<std::int32_t>(value); }
-std::int16_t roundToInt16(double value) { return roundTo<std::int16_t>(value); }
-std::uint8_t roundToUInt8(double value) { return roundTo<std::uint8_t>(value); }
+std::int32_t roundToInt32(double value)
+{
+    return roundTo<std::int32_t>(value);
+}
+std::int16_t roundToInt16(double value)
+{
+    return roundTo<std::int16_t>(value);
+}
+std::uint8_t roundToUInt8(double value)
+{
+    return roundTo<std::uint8_t>(value);
+}
 
 }  // namespace rt

@@ -103,8 +103,8 @@ float nextRandom();  // [0, 1), from the one generator of the program
 
 // ---- Text slicing (UTF-16 code units, as a text box counts them) ------------------------------
 
-Text leftPart(TextView text, std::int32_t count);  // first count units, all if shorter;
-                                                   // InvalidArgument for count < 0
+Text leftPart(TextView text, std::int32_t count);         // first count units, all if shorter;
+                                                          // InvalidArgument for count < 0
 Text oneCharacter(TextView text, std::int32_t position);  // position from 1; empty past the end;
                                                           // InvalidArgument for position < 1
 std::int32_t length(TextView text);

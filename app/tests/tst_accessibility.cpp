@@ -31,13 +31,13 @@ void walk(QAccessibleInterface* node, std::set<QObject*>& reached)
 QList<QAccessible::Role> rolesOf(ControlKind kind)
 {
     switch (kind) {
-    case ControlKind::Label: return {QAccessible::StaticText};
-    case ControlKind::TextBox:
-    case ControlKind::RichTextBox: return {QAccessible::EditableText};
-    case ControlKind::CommandButton: return {QAccessible::Button};
-    case ControlKind::PictureBox: return {QAccessible::Graphic, QAccessible::StaticText};
-    case ControlKind::MonthView: return {QAccessible::Table, QAccessible::Client, QAccessible::Pane};
-    case ControlKind::TabControl: break;
+        case ControlKind::Label: return {QAccessible::StaticText};
+        case ControlKind::TextBox:
+        case ControlKind::RichTextBox: return {QAccessible::EditableText};
+        case ControlKind::CommandButton: return {QAccessible::Button};
+        case ControlKind::PictureBox: return {QAccessible::Graphic, QAccessible::StaticText};
+        case ControlKind::MonthView: return {QAccessible::Table, QAccessible::Client, QAccessible::Pane};
+        case ControlKind::TabControl: break;
     }
     return {QAccessible::PageTabList};
 }
@@ -78,8 +78,8 @@ void AccessibilityTest::everyControlHasANameAndARole()
         QVERIFY2(reached.count(widget) == 1, qPrintable(name + " is not in the tree"));
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
         QVERIFY2(!node->text(QAccessible::Name).isEmpty(), qPrintable(name + " has no name"));
-        QVERIFY2(rolesOf(record.kind).contains(node->role()), qPrintable(name + " has the role " +
-                                                                         QString::number(node->role())));
+        QVERIFY2(rolesOf(record.kind).contains(node->role()),
+                 qPrintable(name + " has the role " + QString::number(node->role())));
         if (auto* box = qobject_cast<QLineEdit*>(widget)) {
             QCOMPARE(node->text(QAccessible::Value), box->text());
         }

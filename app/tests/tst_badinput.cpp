@@ -26,13 +26,15 @@ constexpr char kNoBox[] = "";
 QString outcomeOf(MainWindow& window, int page)
 {
     switch (page) {
-    case 0: return control<QLabel>(window, u"Label2").text().remove(QRegularExpression(QStringLiteral("用时\\d+秒$")));
-    case 1: return control<QPlainTextEdit>(window, u"因式分解Text2").toPlainText();
-    case 2: return control<QLabel>(window, u"身份证Label3").text();
-    default:
-        return QStringList{control<QLineEdit>(window, u"Text2", 0).text(), control<QLineEdit>(window, u"Text1", 3).text(),
-                           control<QLineEdit>(window, u"Text1", 5).text()}
-            .join('|');
+        case 0:
+            return control<QLabel>(window, u"Label2").text().remove(QRegularExpression(QStringLiteral("用时\\d+秒$")));
+        case 1: return control<QPlainTextEdit>(window, u"因式分解Text2").toPlainText();
+        case 2: return control<QLabel>(window, u"身份证Label3").text();
+        default:
+            return QStringList{control<QLineEdit>(window, u"Text2", 0).text(),
+                               control<QLineEdit>(window, u"Text1", 3).text(),
+                               control<QLineEdit>(window, u"Text1", 5).text()}
+                .join('|');
     }
 }
 
@@ -71,39 +73,48 @@ void BadInputTest::pastedIntoAnyBox_data()
     const QString rtlMark = QStringLiteral("\u200F");
 
     const QList<std::pair<const char*, QString>> unusable{
-        {"empty", ""},           {"blanks only", "   "},          {"letters", "abc"},
-        {"minus alone", "-"},    {"plus alone", "+"},             {"decimal comma", "1,5"},
-        {"emoji", emoji},        {"right-to-left mark", rtlMark + "10"}, {"tab inside", "1\t0"},
-        {"soft hyphen", "\u00AD1"}};
+        {"empty", ""},          {"blanks only", "   "},    {"letters", "abc"}, {"minus alone", "-"},
+        {"plus alone", "+"},    {"decimal comma", "1,5"},  {"emoji", emoji},   {"right-to-left mark", rtlMark + "10"},
+        {"tab inside", "1\t0"}, {"soft hyphen", "\u00AD1"}};
     for (const QString& box : {QStringLiteral("输入(0)"), QStringLiteral("输入(1)")}) {
         for (const auto& [name, text] : unusable) {
             QTest::addRow("%s %s", qPrintable(box), name) << 0 << box << text << badNumber << "错误";
         }
     }
-    QTest::newRow("输入(0) full-width digits") << 0 << "输入(0)" << "１０" << kNoBox << "OK，共21个质数，";
-    QTest::newRow("输入(0) full-width blanks") << 0 << "输入(0)" << "\u3000１０\u3000" << kNoBox << "OK，共21个质数，";
-    QTest::newRow("输入(0) long paste cut to 9") << 0 << "输入(0)" << "00000000000000000010" << kNoBox
-                                                 << "OK，共25个质数，";
-    QTest::newRow("输入(0) nines cut to 9 above the upper end") << 0 << "输入(0)" << QString(30, '9') << kNoBox
-                                                                << "OK，共0个质数，";
-    QTest::newRow("输入(1) full-width digits") << 0 << "输入(1)" << "１００" << kNoBox << "OK，共25个质数，";
+    QTest::newRow("输入(0) full-width digits") << 0 << "输入(0)"
+                                               << "１０" << kNoBox << "OK，共21个质数，";
+    QTest::newRow("输入(0) full-width blanks") << 0 << "输入(0)"
+                                               << "\u3000１０\u3000" << kNoBox << "OK，共21个质数，";
+    QTest::newRow("输入(0) long paste cut to 9") << 0 << "输入(0)"
+                                                 << "00000000000000000010" << kNoBox << "OK，共25个质数，";
+    QTest::newRow("输入(0) nines cut to 9 above the upper end")
+        << 0 << "输入(0)" << QString(30, '9') << kNoBox << "OK，共0个质数，";
+    QTest::newRow("输入(1) full-width digits") << 0 << "输入(1)"
+                                               << "１００" << kNoBox << "OK，共25个质数，";
 
     for (const auto& [name, text] : unusable) {
         QTest::addRow("因式分解Text1 %s", name) << 1 << "因式分解Text1" << text << badNumber << "";
     }
-    QTest::newRow("因式分解Text1 full-width") << 1 << "因式分解Text1" << "\u3000１２\u3000" << kNoBox << "12=2×2×3";
-    QTest::newRow("因式分解Text1 minus zero") << 1 << "因式分解Text1" << "-0" << kNoBox << "0无效";
-    QTest::newRow("因式分解Text1 long paste cut to 9") << 1 << "因式分解Text1" << "12345678901234" << kNoBox
-                                                       << "123456789=3×3×3607×3803";
+    QTest::newRow("因式分解Text1 full-width") << 1 << "因式分解Text1"
+                                              << "\u3000１２\u3000" << kNoBox << "12=2×2×3";
+    QTest::newRow("因式分解Text1 minus zero") << 1 << "因式分解Text1"
+                                              << "-0" << kNoBox << "0无效";
+    QTest::newRow("因式分解Text1 long paste cut to 9") << 1 << "因式分解Text1"
+                                                       << "12345678901234" << kNoBox << "123456789=3×3×3607×3803";
 
     const QString id = QStringLiteral("11010519491231002");
-    QTest::newRow("身份证Text1 empty") << 2 << "身份证Text1" << "" << runError << "?";
+    QTest::newRow("身份证Text1 empty") << 2 << "身份证Text1"
+                                       << "" << runError << "?";
     QTest::newRow("身份证Text1 blanks") << 2 << "身份证Text1" << QString(17, ' ') << runError << "?";
-    QTest::newRow("身份证Text1 letters") << 2 << "身份证Text1" << "abcdefghijklmnopq" << runError << "?";
-    QTest::newRow("身份证Text1 emoji inside") << 2 << "身份证Text1" << "110105" + emoji + "491231002" << runError << "?";
+    QTest::newRow("身份证Text1 letters") << 2 << "身份证Text1"
+                                         << "abcdefghijklmnopq" << runError << "?";
+    QTest::newRow("身份证Text1 emoji inside") << 2 << "身份证Text1"
+                                              << "110105" + emoji + "491231002" << runError << "?";
     QTest::newRow("身份证Text1 right-to-left mark") << 2 << "身份证Text1" << rtlMark + id << runError << "?";
-    QTest::newRow("身份证Text1 tab inside") << 2 << "身份证Text1" << "1101051949\t231002" << runError << "?";
-    QTest::newRow("身份证Text1 full-width digits") << 2 << "身份证Text1" << "１１０１０５１９４９１２３１００２" << kNoBox << "X";
+    QTest::newRow("身份证Text1 tab inside") << 2 << "身份证Text1"
+                                            << "1101051949\t231002" << runError << "?";
+    QTest::newRow("身份证Text1 full-width digits") << 2 << "身份证Text1"
+                                                   << "１１０１０５１９４９１２３１００２" << kNoBox << "X";
     QTest::newRow("身份证Text1 long paste cut to 18") << 2 << "身份证Text1" << id + "9999999999999" << kNoBox << "X";
 
     const QString presets = QStringLiteral("366|2008-5-5星期一|2008-4-15星期二");
@@ -114,17 +125,25 @@ void BadInputTest::pastedIntoAnyBox_data()
             QTest::addRow("%s %s", qPrintable(box), name) << 3 << box << text << runError << "?|?|?";
         }
     }
-    QTest::newRow("Text1(0) full-width digits") << 3 << "Text1(0)" << "２００８年４月２５日" << kNoBox << presets;
-    QTest::newRow("Text1(0) long paste cut to 11") << 3 << "Text1(0)" << "2008年4月25日 and more" << kNoBox << presets;
-    QTest::newRow("Text1(2) letters") << 3 << "Text1(2)" << "abc" << runError << "366|?|?";
-    QTest::newRow("Text2(1) empty") << 3 << "Text2(1)" << "" << runError << "366|?|?";
-    QTest::newRow("Text2(1) sign alone") << 3 << "Text2(1)" << "-" << runError << "366|?|?";
-    QTest::newRow("Text2(1) full-width") << 3 << "Text2(1)" << "１０" << kNoBox << presets;
+    QTest::newRow("Text1(0) full-width digits") << 3 << "Text1(0)"
+                                                << "２００８年４月２５日" << kNoBox << presets;
+    QTest::newRow("Text1(0) long paste cut to 11") << 3 << "Text1(0)"
+                                                   << "2008年4月25日 and more" << kNoBox << presets;
+    QTest::newRow("Text1(2) letters") << 3 << "Text1(2)"
+                                      << "abc" << runError << "366|?|?";
+    QTest::newRow("Text2(1) empty") << 3 << "Text2(1)"
+                                    << "" << runError << "366|?|?";
+    QTest::newRow("Text2(1) sign alone") << 3 << "Text2(1)"
+                                         << "-" << runError << "366|?|?";
+    QTest::newRow("Text2(1) full-width") << 3 << "Text2(1)"
+                                         << "１０" << kNoBox << presets;
     QTest::newRow("Text1(4) emoji") << 3 << "Text1(4)" << emoji << runError << "366|2008-5-5星期一|?";
-    QTest::newRow("Text2(2) decimal comma") << 3 << "Text2(2)" << "1,5" << runError << "366|2008-5-5星期一|?";
-    QTest::newRow("Text2(2) full-width blank") << 3 << "Text2(2)" << "\u3000" << runError << "366|2008-5-5星期一|?";
-    QTest::newRow("Text2(2) long paste cut to 7, out of range") << 3 << "Text2(2)" << "1000000000" << runError
-                                                                << "366|2008-5-5星期一|?";
+    QTest::newRow("Text2(2) decimal comma") << 3 << "Text2(2)"
+                                            << "1,5" << runError << "366|2008-5-5星期一|?";
+    QTest::newRow("Text2(2) full-width blank") << 3 << "Text2(2)"
+                                               << "\u3000" << runError << "366|2008-5-5星期一|?";
+    QTest::newRow("Text2(2) long paste cut to 7, out of range") << 3 << "Text2(2)"
+                                                                << "1000000000" << runError << "366|2008-5-5星期一|?";
 }
 
 void BadInputTest::pastedIntoAnyBox()

@@ -167,10 +167,9 @@ void MainWindowTest::tabKeyVisitsOnlyTheShownPage_data()
     QTest::newRow("求质数") << 0 << QStringList{"开始", "输入(0)", "输入(1)", "RichTextBox1", "关于", "Text3"};
     QTest::newRow("因式分解") << 1 << QStringList{"因式分解Text1", "因式分解", "因式分解Text2", "关于"};
     QTest::newRow("身份证校验码") << 2 << QStringList{"关于", "身份证Text1", "身份证Command1", "Text4"};
-    QTest::newRow("日期计算") << 3
-                              << QStringList{"关于", "Text2(2)", "Text2(1)", "Text2(0)", "Text1(5)", "Text1(4)",
-                                             "Text1(3)", "Text1(2)", "Text1(1)", "Command1", "Text1(0)",
-                                             "MonthView1", "Text5"};
+    QTest::newRow("日期计算") << 3 << QStringList{"关于",     "Text2(2)",   "Text2(1)", "Text2(0)", "Text1(5)",
+                                                  "Text1(4)", "Text1(3)",   "Text1(2)", "Text1(1)", "Command1",
+                                                  "Text1(0)", "MonthView1", "Text5"};
 }
 
 void MainWindowTest::tabKeyVisitsOnlyTheShownPage()

@@ -73,8 +73,7 @@ TEST(WindowsResources, CarryTheIconInEverySize)
 {
     HRSRC found = FindResourceW(nullptr, L"IDI_ICON1", MAKEINTRESOURCEW(14));  // RT_GROUP_ICON
     ASSERT_NE(found, nullptr);
-    const auto* group =
-        static_cast<const std::uint8_t*>(LockResource(LoadResource(nullptr, found)));
+    const auto* group = static_cast<const std::uint8_t*>(LockResource(LoadResource(nullptr, found)));
     ASSERT_GE(SizeofResource(nullptr, found), 6u);
     const unsigned count = group[4] | group[5] << 8;
     ASSERT_EQ(SizeofResource(nullptr, found), 6u + 14u * count);

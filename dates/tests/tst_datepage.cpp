@@ -27,7 +27,10 @@ std::unique_ptr<MainWindow> showDatePage()
     return window;
 }
 
-void clickCompute(MainWindow& window) { QTest::mouseClick(&control<QPushButton>(window, u"Command1"), Qt::LeftButton); }
+void clickCompute(MainWindow& window)
+{
+    QTest::mouseClick(&control<QPushButton>(window, u"Command1"), Qt::LeftButton);
+}
 
 }  // namespace
 
@@ -95,15 +98,35 @@ void DatePageTest::rowsFollowTheirInputs_data()
     QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("dayCount");
     QTest::addColumn<QString>("beforeResult");
-    QTest::newRow("dates swapped") << "2007年4月25日" << "2008年4月25日" << "2008年4月25日" << "10" << "366"
+    QTest::newRow("dates swapped") << "2007年4月25日"
+                                   << "2008年4月25日"
+                                   << "2008年4月25日"
+                                   << "10"
+                                   << "366"
                                    << "2008-4-15星期二";
-    QTest::newRow("negative count goes forward") << "2008年4月25日" << "2007年4月25日" << "2008年4月25日" << "-10"
-                                                 << "366" << "2008-5-5星期一";
-    QTest::newRow("fraction of a day") << "2008年4月25日" << "2007年4月25日" << "2008年4月25日" << "1.5" << "366"
+    QTest::newRow("negative count goes forward") << "2008年4月25日"
+                                                 << "2007年4月25日"
+                                                 << "2008年4月25日"
+                                                 << "-10"
+                                                 << "366"
+                                                 << "2008-5-5星期一";
+    QTest::newRow("fraction of a day") << "2008年4月25日"
+                                       << "2007年4月25日"
+                                       << "2008年4月25日"
+                                       << "1.5"
+                                       << "366"
                                        << "2008-4-23 12:00:00星期三";
-    QTest::newRow("a century before 1900") << "1800年1月1日" << "1900年1月1日" << "2008-4-25" << "0" << "36524"
+    QTest::newRow("a century before 1900") << "1800年1月1日"
+                                           << "1900年1月1日"
+                                           << "2008-4-25"
+                                           << "0"
+                                           << "36524"
                                            << "2008-4-25星期五";
-    QTest::newRow("before the epoch, time forward") << "2008/4/25" << "2008-4-25" << "1899-12-29" << "0.25" << "0"
+    QTest::newRow("before the epoch, time forward") << "2008/4/25"
+                                                    << "2008-4-25"
+                                                    << "1899-12-29"
+                                                    << "0.25"
+                                                    << "0"
                                                     << "1899-12-29 6:00:00星期五";
 }
 
@@ -137,7 +160,7 @@ void DatePageTest::aFractionalCountIsShownWhole()
 
 void DatePageTest::failuresKeepWhatWasWritten_data()
 {
-    QTest::addColumn<int>("row");      // 0: Text1, 1: Text2
+    QTest::addColumn<int>("row");  // 0: Text1, 1: Text2
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("written");  // how many result boxes the command wrote before failing

@@ -43,6 +43,9 @@ Finding checkCheckCharacter(rt::TextView number)
     return {};
 }
 
-Finding checkCheckCharacterInput(Bytes bytes) { return checkCheckCharacter(textOfBytes(bytes)); }
+Finding checkCheckCharacterInput(Bytes bytes)
+{
+    return checkCheckCharacter(textOfBytes(bytes));
+}
 
 }  // namespace karvelo::fuzz

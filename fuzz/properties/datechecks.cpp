@@ -28,8 +28,7 @@ std::int64_t secondOfValue(double date)
 {
     const double day = std::trunc(date);                            // exact
     const double seconds = std::fabs(date - day) * kSecondsPerDay;  // [0, 86400]
-    return static_cast<std::int64_t>(day) * kSecondsPerDay
-           + static_cast<std::int64_t>(std::floor(seconds + 0.5));
+    return static_cast<std::int64_t>(day) * kSecondsPerDay + static_cast<std::int64_t>(std::floor(seconds + 0.5));
 }
 
 struct Civil {
@@ -39,16 +38,14 @@ struct Civil {
 
 Civil civilOfSecond(std::int64_t second)
 {
-    const std::int64_t day =
-        second >= 0 ? second / kSecondsPerDay : -((-second + kSecondsPerDay - 1) / kSecondsPerDay);
+    const std::int64_t day = second >= 0 ? second / kSecondsPerDay : -((-second + kSecondsPerDay - 1) / kSecondsPerDay);
     return {chrono::year_month_day(kDayZero + chrono::days(day)), second - day * kSecondsPerDay};
 }
 
 std::int64_t secondOfCivil(const rt::CivilDateTime& civil)
 {
     const chrono::sys_days day = chrono::year(civil.year) / civil.month / civil.day;
-    return (day - kDayZero).count() * kSecondsPerDay + civil.hour * 3600 + civil.minute * 60
-           + civil.second;
+    return (day - kDayZero).count() * kSecondsPerDay + civil.hour * 3600 + civil.minute * 60 + civil.second;
 }
 
 // The value the rule gives a civil date and time: the day plus the fraction, or minus it
@@ -64,26 +61,27 @@ double valueOfSecond(std::int64_t second)
 // Strictly between the bounds, and not rounding up into 10000-01-01.
 bool withinRange(double date)
 {
-    return date > rt::kDateLowerBound && date < rt::kDateUpperBound
-           && secondOfValue(date) < static_cast<std::int64_t>(rt::kDateUpperBound) * kSecondsPerDay;
+    return date > rt::kDateLowerBound && date < rt::kDateUpperBound &&
+           secondOfValue(date) < static_cast<std::int64_t>(rt::kDateUpperBound) * kSecondsPerDay;
 }
 
 std::string writtenDate(const Civil& civil)
 {
     char text[40];
     int length = std::snprintf(text, sizeof text, "%04d-%u-%u", static_cast<int>(civil.day.year()),
-                               static_cast<unsigned>(civil.day.month()),
-                               static_cast<unsigned>(civil.day.day()));
+                               static_cast<unsigned>(civil.day.month()), static_cast<unsigned>(civil.day.day()));
     if (civil.second != 0) {
-        std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length),
-                      " %d:%02d:%02d", static_cast<int>(civil.second / 3600),
-                      static_cast<int>(civil.second / 60 % 60),
+        std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), " %d:%02d:%02d",
+                      static_cast<int>(civil.second / 3600), static_cast<int>(civil.second / 60 % 60),
                       static_cast<int>(civil.second % 60));
     }
     return text;
 }
 
-rt::Text asciiText(const std::string& ascii) { return rt::Text(ascii.begin(), ascii.end()); }
+rt::Text asciiText(const std::string& ascii)
+{
+    return rt::Text(ascii.begin(), ascii.end());
+}
 
 int isoWeekday(const Civil& civil)
 {
@@ -102,8 +100,7 @@ std::optional<Outcome<double>> expectedDate(rt::TextView text)
         if (!day.ok() || shape.hour > 23 || shape.minute > 59 || shape.second > 59) {
             return Outcome<double>{std::nullopt, rt::ErrorKind::TypeMismatch};
         }
-        const rt::CivilDateTime civil{shape.year, shape.month,  shape.day,
-                                      shape.hour, shape.minute, shape.second};
+        const rt::CivilDateTime civil{shape.year, shape.month, shape.day, shape.hour, shape.minute, shape.second};
         return Outcome<double>{valueOfSecond(secondOfCivil(civil)), std::nullopt};
     }
     const std::optional<ReferenceNumber> number = referenceNumber(text);
@@ -128,11 +125,11 @@ Finding overflowEverywhere(double date)
     const auto civil = outcomeOf([&] { return rt::civilOfDate(date).year; });
     const auto text = outcomeOf([&] { return rt::textOfDate(date); });
     const auto number = outcomeOf([&] { return rt::dateFromNumber(date); });
-    if (!civil.failedWith(rt::ErrorKind::Overflow) || !text.failedWith(rt::ErrorKind::Overflow)
-        || !number.failedWith(rt::ErrorKind::Overflow)) {
-        return concat("a value outside the date range, ", show(date), ", gave civil-of-date ",
-                      describe(civil), ", text-of-date ", describe(text), ", date-from-number ",
-                      describe(number), " instead of Overflow");
+    if (!civil.failedWith(rt::ErrorKind::Overflow) || !text.failedWith(rt::ErrorKind::Overflow) ||
+        !number.failedWith(rt::ErrorKind::Overflow)) {
+        return concat("a value outside the date range, ", show(date), ", gave civil-of-date ", describe(civil),
+                      ", text-of-date ", describe(text), ", date-from-number ", describe(number),
+                      " instead of Overflow");
     }
     return {};
 }
@@ -142,11 +139,9 @@ Finding checkCivilFields(double date, const Civil& expected)
     const rt::CivilDateTime got = rt::civilOfDate(date);
     const std::int64_t gotSecond = got.hour * 3600 + got.minute * 60 + got.second;
     const chrono::year_month_day gotDay = chrono::year(got.year) / got.month / got.day;
-    if (gotDay != expected.day || gotSecond != expected.second || !gotDay.ok() || got.minute > 59
-        || got.second > 59) {
-        return concat("civil-of-date of ", show(date), " gave ", show(got.year), "-",
-                      show(got.month), "-", show(got.day), " ", show(got.hour), ":",
-                      show(got.minute), ":", show(got.second), ", expected ",
+    if (gotDay != expected.day || gotSecond != expected.second || !gotDay.ok() || got.minute > 59 || got.second > 59) {
+        return concat("civil-of-date of ", show(date), " gave ", show(got.year), "-", show(got.month), "-",
+                      show(got.day), " ", show(got.hour), ":", show(got.minute), ":", show(got.second), ", expected ",
                       writtenDate(expected));
     }
     return {};
@@ -157,16 +152,14 @@ Finding checkWeekdays(rt::TextView text, const Civil& civil)
     const int expected = isoWeekday(civil);
     const auto got = outcomeOf([&] { return rt::weekday(text); });
     if (got.value != expected) {
-        return concat("weekday of ", show(text), " gave ", describe(got), ", expected ",
-                      show(expected));
+        return concat("weekday of ", show(text), " gave ", describe(got), ", expected ", show(expected));
     }
     const rt::TextView names = u"一二三四五六日";
     const rt::Text named = karvelo::withWeekday(text);
     rt::Text expectedNamed(text);
     expectedNamed.append(u"星期").push_back(names[static_cast<std::size_t>(expected - 1)]);
     if (named != expectedNamed) {
-        return concat("the weekday name of ", show(text), " is ", show(named), ", expected ",
-                      show(expectedNamed));
+        return concat("the weekday name of ", show(text), " is ", show(named), ", expected ", show(expectedNamed));
     }
     return {};
 }
@@ -180,13 +173,12 @@ Finding checkDateOfValue(double date)
     if (Finding finding = checkCivilFields(date, civil); !finding.empty()) return finding;
     const rt::Text text = rt::textOfDate(date);
     if (text != asciiText(writtenDate(civil))) {
-        return concat("text-of-date of ", show(date), " wrote ", show(text), ", expected ",
-                      writtenDate(civil));
+        return concat("text-of-date of ", show(date), " wrote ", show(text), ", expected ", writtenDate(civil));
     }
     const auto back = outcomeOf([&] { return rt::dateFromText(text); });
     if (!back.value || secondOfValue(*back.value) != secondOfValue(date)) {
-        return concat("date-from-text of ", show(text), " gave ", describe(back),
-                      ", not the same second as ", show(date));
+        return concat("date-from-text of ", show(text), " gave ", describe(back), ", not the same second as ",
+                      show(date));
     }
     return checkWeekdays(text, civil);
 }
@@ -197,8 +189,7 @@ Finding checkDateFromText(rt::TextView text)
     if (const auto expected = expectedDate(text); expected && !sameOutcome(got, *expected)) {
         // A civil date's value is compared to well below half a second: the rule fixes the
         // second, not the last bit of the fraction.
-        const bool nearlySame =
-            got.value && expected->value && std::fabs(*got.value - *expected->value) < 1e-7;
+        const bool nearlySame = got.value && expected->value && std::fabs(*got.value - *expected->value) < 1e-7;
         if (!nearlySame) {
             return concat("date-from-text of ", show(text), " gave ", describe(got), ", expected ",
                           describe(*expected));
@@ -206,14 +197,16 @@ Finding checkDateFromText(rt::TextView text)
     }
     if (!got.value) return {};
     if (!withinRange(*got.value)) {
-        return concat("date-from-text of ", show(text), " gave ", show(*got.value),
-                      ", outside the date range");
+        return concat("date-from-text of ", show(text), " gave ", show(*got.value), ", outside the date range");
     }
     if (Finding finding = checkDateOfValue(*got.value); !finding.empty()) return finding;
     return checkWeekdays(text, civilOfSecond(secondOfValue(*got.value)));
 }
 
-Finding checkDateFromTextInput(Bytes bytes) { return checkDateFromText(textOfBytes(bytes)); }
+Finding checkDateFromTextInput(Bytes bytes)
+{
+    return checkDateFromText(textOfBytes(bytes));
+}
 
 Finding checkDateRoundTripInput(Bytes bytes)
 {

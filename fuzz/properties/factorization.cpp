@@ -19,7 +19,10 @@ bool isPrimeByTrialDivision(std::uint32_t n)
     return true;
 }
 
-rt::Text asciiText(const std::string& ascii) { return rt::Text(ascii.begin(), ascii.end()); }
+rt::Text asciiText(const std::string& ascii)
+{
+    return rt::Text(ascii.begin(), ascii.end());
+}
 
 // The factors of a line "n=f×f×…" read back: each a run of ASCII digits without a leading
 // zero; nothing when the line is not of that form.
@@ -50,10 +53,9 @@ Finding checkFactors(std::int32_t n, const std::vector<std::int32_t>& factors)
     std::uint64_t product = 1;
     std::int32_t previous = 2;
     for (const std::int32_t factor : factors) {
-        if (factor < previous || !primes::是否质数(factor)
-            || !isPrimeByTrialDivision(static_cast<std::uint32_t>(factor))) {
-            return concat("primeFactors of ", show(n), " holds ", show(factor),
-                          ", not an ascending prime");
+        if (factor < previous || !primes::是否质数(factor) ||
+            !isPrimeByTrialDivision(static_cast<std::uint32_t>(factor))) {
+            return concat("primeFactors of ", show(n), " holds ", show(factor), ", not an ascending prime");
         }
         previous = factor;
         product *= static_cast<std::uint64_t>(factor);
@@ -98,8 +100,7 @@ Finding checkFactorization(std::int32_t n)
     }
     const auto read = factorsOfLine(*line.value, n);
     if (!read || *read != std::vector<std::int64_t>(factors.begin(), factors.end())) {
-        return concat("the line of ", show(n), ", ", show(*line.value),
-                      ", does not read back to its prime factors");
+        return concat("the line of ", show(n), ", ", show(*line.value), ", does not read back to its prime factors");
     }
     return {};
 }

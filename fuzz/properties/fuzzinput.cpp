@@ -9,7 +9,10 @@ namespace karvelo::fuzz {
 
 namespace {
 
-constexpr bool isContinuation(std::uint8_t byte) noexcept { return (byte & 0xC0) == 0x80; }
+constexpr bool isContinuation(std::uint8_t byte) noexcept
+{
+    return (byte & 0xC0) == 0x80;
+}
 
 // The code point of the well-formed sequence of `length` bytes at the front of bytes, or
 // nothing (-1) when the bytes there are not one (too short, a wrong continuation, overlong).
@@ -114,8 +117,14 @@ std::uint64_t ByteReader::uint64() noexcept
     return low | std::uint64_t{uint32()} << 32;
 }
 
-std::int32_t ByteReader::int32() noexcept { return std::bit_cast<std::int32_t>(uint32()); }
+std::int32_t ByteReader::int32() noexcept
+{
+    return std::bit_cast<std::int32_t>(uint32());
+}
 
-double ByteReader::float64() noexcept { return std::bit_cast<double>(uint64()); }
+double ByteReader::float64() noexcept
+{
+    return std::bit_cast<double>(uint64());
+}
 
 }  // namespace karvelo::fuzz

@@ -48,8 +48,7 @@ std::string rangeName(std::int32_t a, std::int32_t b)
     return concat("[", std::to_string(a), ", ", std::to_string(b), "]");
 }
 
-Finding checkTextLimit(std::int32_t a, std::int32_t b, unsigned workers,
-                       const primes::PrimeList& list)
+Finding checkTextLimit(std::int32_t a, std::int32_t b, unsigned workers, const primes::PrimeList& list)
 {
     primes::ListingOptions exact{list.size, workers};
     if (primes::listPrimes(a, b, exact).text() != list.text()) {
@@ -70,17 +69,14 @@ Finding checkListing(std::int32_t a, std::int32_t b, unsigned workers)
 {
     const primes::PrimeList list = primes::listPrimes(a, b, {.workers = workers});
     if ((list.bytes == nullptr) != (list.size == 0)) {
-        return concat("the listing of ", rangeName(a, b),
-                      " has a buffer that does not match its size");
+        return concat("the listing of ", rangeName(a, b), " has a buffer that does not match its size");
     }
     const auto numbers = numbersOfText(list.text());
     if (!numbers) {
-        return concat("the list text of ", rangeName(a, b),
-                      " is malformed: ", std::string(list.text()));
+        return concat("the list text of ", rangeName(a, b), " is malformed: ", std::string(list.text()));
     }
     if (*numbers != primesByTest(a, b)) {
-        return concat("the list text of ", rangeName(a, b),
-                      " differs from 是否质数: ", std::string(list.text()));
+        return concat("the list text of ", rangeName(a, b), " differs from 是否质数: ", std::string(list.text()));
     }
     if (static_cast<std::size_t>(list.count) != numbers->size()) {
         return concat("the listing of ", rangeName(a, b), " counts ", std::to_string(list.count),
@@ -96,8 +92,7 @@ Finding checkListingInput(Bytes bytes)
     const std::int64_t span = in.uint16() % 300;
     const bool downward = in.byte() % 2 != 0;
     const unsigned workers = in.byte() % 4;
-    const std::int64_t b =
-        std::clamp<std::int64_t>(downward ? a - span : a + span, INT32_MIN, INT32_MAX);
+    const std::int64_t b = std::clamp<std::int64_t>(downward ? a - span : a + span, INT32_MIN, INT32_MAX);
     return checkListing(a, static_cast<std::int32_t>(b), workers);
 }
 

@@ -9,9 +9,9 @@ namespace karvelo::fuzz {
 const char* nameOf(rt::ErrorKind kind)
 {
     switch (kind) {
-    case rt::ErrorKind::TypeMismatch: return "TypeMismatch";
-    case rt::ErrorKind::Overflow: return "Overflow";
-    case rt::ErrorKind::InvalidArgument: return "InvalidArgument";
+        case rt::ErrorKind::TypeMismatch: return "TypeMismatch";
+        case rt::ErrorKind::Overflow: return "Overflow";
+        case rt::ErrorKind::InvalidArgument: return "InvalidArgument";
     }
     return "unknown kind";
 }
@@ -23,10 +23,19 @@ std::string show(double value)
     return digits;
 }
 
-std::string show(std::int64_t value) { return std::to_string(value); }
+std::string show(std::int64_t value)
+{
+    return std::to_string(value);
+}
 
-std::string show(rt::TextView text) { return concat("\"", readable(text), "\""); }
+std::string show(rt::TextView text)
+{
+    return concat("\"", readable(text), "\"");
+}
 
-std::string show(char16_t unit) { return show(rt::TextView(&unit, 1)); }
+std::string show(char16_t unit)
+{
+    return show(rt::TextView(&unit, 1));
+}
 
 }  // namespace karvelo::fuzz

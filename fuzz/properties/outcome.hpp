@@ -41,7 +41,10 @@ std::string show(double value);
 std::string show(std::int64_t value);
 std::string show(rt::TextView text);
 std::string show(char16_t unit);
-inline std::string show(std::int32_t value) { return show(std::int64_t{value}); }
+inline std::string show(std::int32_t value)
+{
+    return show(std::int64_t{value});
+}
 
 // The pieces one after the other: the messages are built with this rather than chains of
 // operator+, on which g++ 12 warns falsely (-Wrestrict).

@@ -10,7 +10,10 @@ namespace karvelo::fuzz {
 
 namespace {
 
-bool isBlank(char16_t unit) { return unit == u' ' || unit == u'\u3000'; }
+bool isBlank(char16_t unit)
+{
+    return unit == u' ' || unit == u'\u3000';
+}
 
 rt::TextView withoutBlanksAround(rt::TextView text)
 {
@@ -44,7 +47,10 @@ std::string normalised(rt::TextView text)
     return out;
 }
 
-int fieldOf(const std::ssub_match& field) { return field.matched ? std::stoi(field.str()) : 0; }
+int fieldOf(const std::ssub_match& field)
+{
+    return field.matched ? std::stoi(field.str()) : 0;
+}
 
 }  // namespace
 

@@ -26,7 +26,10 @@ struct Regression {
 };
 
 // The case's name in place of its bytes, in test names and failure messages.
-void PrintTo(const Regression& regression, std::ostream* out) { *out << regression.name; }
+void PrintTo(const Regression& regression, std::ostream* out)
+{
+    *out << regression.name;
+}
 
 const Regression kRegressions[] = {
     {"DecimalBeyondDoubleIsAnOverflow", "number_text_roundtrip",
@@ -62,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(Inputs, FuzzRegression, testing::ValuesIn(kRegressions)
 namespace karvelo::fuzz {
 
 // The target's name in place of its bytes.
-void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+void PrintTo(const Target& target, std::ostream* out)
+{
+    *out << target.name;
+}
 
 }  // namespace karvelo::fuzz
 
@@ -73,8 +79,7 @@ class FuzzSeeds : public testing::TestWithParam<karvelo::fuzz::Target> {};
 TEST_P(FuzzSeeds, HoldEveryPropertyOfTheirTarget)
 {
     const karvelo::fuzz::Target& target = GetParam();
-    const std::filesystem::path folder =
-        std::filesystem::path(KARVELO_FUZZ_CORPORA) / std::string(target.name);
+    const std::filesystem::path folder = std::filesystem::path(KARVELO_FUZZ_CORPORA) / std::string(target.name);
     ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder.string();
     int seeds = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -86,8 +91,7 @@ TEST_P(FuzzSeeds, HoldEveryPropertyOfTheirTarget)
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, FuzzSeeds,
-                         testing::ValuesIn(karvelo::fuzz::allTargets().begin(),
-                                           karvelo::fuzz::allTargets().end()),
+                         testing::ValuesIn(karvelo::fuzz::allTargets().begin(), karvelo::fuzz::allTargets().end()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

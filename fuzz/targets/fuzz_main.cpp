@@ -12,8 +12,7 @@ namespace {
 
 const karvelo::fuzz::Target& theTarget()
 {
-    static const karvelo::fuzz::Target* const target =
-        karvelo::fuzz::findTarget(KARVELO_FUZZ_TARGET);
+    static const karvelo::fuzz::Target* const target = karvelo::fuzz::findTarget(KARVELO_FUZZ_TARGET);
     if (target == nullptr) {
         std::fprintf(stderr, "no fuzz target named %s\n", KARVELO_FUZZ_TARGET);
         std::abort();
@@ -27,8 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const karvelo::fuzz::Finding finding = theTarget().check({data, size});
     if (!finding.empty()) {
-        std::fprintf(stderr, "\n==== property broken (%s): %s\n", KARVELO_FUZZ_TARGET,
-                     finding.c_str());
+        std::fprintf(stderr, "\n==== property broken (%s): %s\n", KARVELO_FUZZ_TARGET, finding.c_str());
         std::abort();
     }
     return 0;

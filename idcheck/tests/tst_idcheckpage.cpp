@@ -70,10 +70,14 @@ void IdCheckPageTest::checkCommandWritesTheCharacter_data()
 {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("check");
-    QTest::newRow("seventeen zeros") << "00000000000000000" << "1";
-    QTest::newRow("sixteen zeros and a one") << "00000000000000001" << "X";
-    QTest::newRow("eighteenth character ignored") << "000000000000000019" << "X";
-    QTest::newRow("standard example, complete") << "11010519491231002X" << "X";
+    QTest::newRow("seventeen zeros") << "00000000000000000"
+                                     << "1";
+    QTest::newRow("sixteen zeros and a one") << "00000000000000001"
+                                             << "X";
+    QTest::newRow("eighteenth character ignored") << "000000000000000019"
+                                                  << "X";
+    QTest::newRow("standard example, complete") << "11010519491231002X"
+                                                << "X";
 }
 
 void IdCheckPageTest::checkCommandWritesTheCharacter()
@@ -106,8 +110,8 @@ void IdCheckPageTest::failureShowsItsBoxBeforeTheQuestionMark()
     QCOMPARE(result.text(), QStringLiteral("X"));
     box.setText(number);
     QString resultWhileBoxOpen;
-    const auto seen = runDismissingBoxes([&] { window->idCheckPage().checkCommand(); },
-                                         [&] { resultWhileBoxOpen = result.text(); });
+    const auto seen =
+        runDismissingBoxes([&] { window->idCheckPage().checkCommand(); }, [&] { resultWhileBoxOpen = result.text(); });
     QCOMPARE(seen.size(), std::size_t(1));
     QCOMPARE(seen[0].text, QStringLiteral("运行错误！请检查输入。"));
     QCOMPARE(seen[0].title, QStringLiteral("求身份证校验码"));

@@ -18,14 +18,16 @@ inline constexpr std::array<char, 200> kDigitPairs = [] {
 }();
 
 // Number of decimal digits of value: 1 .. 10.
-inline unsigned lengthOf(std::uint32_t value) {
+inline unsigned lengthOf(std::uint32_t value)
+{
     unsigned length = 1;
     for (std::uint64_t bound = 10; value >= bound; bound *= 10) ++length;
     return length;
 }
 
 // Writes the length = lengthOf(value) digits of value at out; returns out + length.
-inline char* write(char* out, std::uint32_t value, unsigned length) {
+inline char* write(char* out, std::uint32_t value, unsigned length)
+{
     char* end = out + length;
     char* p = end;
     while (value >= 100) {

@@ -18,7 +18,8 @@ struct OddDivisor {
 
 namespace detail {
 
-consteval std::array<OddDivisor, kSmallPrimeCount - 1> makeOddDivisors() {
+consteval std::array<OddDivisor, kSmallPrimeCount - 1> makeOddDivisors()
+{
     std::array<OddDivisor, kSmallPrimeCount - 1> divisors{};
     for (std::size_t k = 1; k < kSmallPrimeCount; ++k) {
         const std::uint32_t p = kSmallPrimes[k];
@@ -32,11 +33,11 @@ consteval std::array<OddDivisor, kSmallPrimeCount - 1> makeOddDivisors() {
 }  // namespace detail
 
 // The primes 3 .. 46349 in ascending order with their inverses.
-inline constexpr std::array<OddDivisor, kSmallPrimeCount - 1> kOddDivisors =
-    detail::makeOddDivisors();
+inline constexpr std::array<OddDivisor, kSmallPrimeCount - 1> kOddDivisors = detail::makeOddDivisors();
 
 // If d.prime divides m: m / d.prime; otherwise a value above d.limit.
-constexpr std::uint32_t exactQuotient(std::uint32_t m, const OddDivisor& d) {
+constexpr std::uint32_t exactQuotient(std::uint32_t m, const OddDivisor& d)
+{
     return m * d.inverse;
 }
 

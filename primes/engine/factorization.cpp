@@ -5,7 +5,8 @@
 
 namespace primes {
 
-std::vector<std::int32_t> primeFactors(std::int32_t n) {
+std::vector<std::int32_t> primeFactors(std::int32_t n)
+{
     std::vector<std::int32_t> factors;
     if (n < 2) return factors;
     auto m = static_cast<std::uint32_t>(n);  // the part not yet factored
@@ -23,7 +24,8 @@ std::vector<std::int32_t> primeFactors(std::int32_t n) {
     return factors;
 }
 
-rt::Text factorizationLine(std::int32_t n) {
+rt::Text factorizationLine(std::int32_t n)
+{
     rt::Text line = rt::textOfInteger(n);
     if (n == 0 || n == 1) return line + u"无效";
     if (是否质数(n)) return line + u"是质数";  // a negative n fails here

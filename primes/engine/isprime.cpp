@@ -9,7 +9,8 @@ namespace primes {
 namespace {
 
 // value / 2^shift rounded to the nearest integer, ties to even.
-std::uint64_t shiftRoundedToEven(std::uint64_t value, int shift) {
+std::uint64_t shiftRoundedToEven(std::uint64_t value, int shift)
+{
     if (shift == 0) return value;
     if (shift >= 64) return 0;  // callers keep value < 2^63: the quotient is below 1/2
     const std::uint64_t quotient = value >> shift;
@@ -20,7 +21,8 @@ std::uint64_t shiftRoundedToEven(std::uint64_t value, int shift) {
 }
 
 // count / 10000 rounded to the nearest integer, ties to even.
-std::int64_t wholeOfTenThousandths(std::int64_t count) {
+std::int64_t wholeOfTenThousandths(std::int64_t count)
+{
     const std::int64_t quotient = count / 10000;   // count >= 0
     const std::int64_t remainder = count % 10000;  // 0 .. 9999
     const bool up = remainder > 5000 || (remainder == 5000 && quotient % 2 != 0);
@@ -39,7 +41,8 @@ std::int64_t wholeOfTenThousandths(std::int64_t count) {
 // 2^-53 * 2^31 = 2^-22 of q + rem/i; for rem = 0 it is q itself (exact, q < 2^31), otherwise
 // q + rem/i is at least 1/i > 2^-16 away from both q and q + 1, so the double lies strictly
 // between them. Either way its truncation is q = n \ i, the integer quotient.
-bool anyEqualQuotients(std::int32_t n, std::int32_t limit) {
+bool anyEqualQuotients(std::int32_t n, std::int32_t limit)
+{
     constexpr std::int32_t kBlock = 8;
     const double x = n;
     std::int32_t i = 2;
@@ -60,7 +63,8 @@ bool anyEqualQuotients(std::int32_t n, std::int32_t limit) {
 
 }  // namespace
 
-std::int64_t tenThousandthsOf(double r) {
+std::int64_t tenThousandthsOf(double r)
+{
     if (!(r >= 0.0 && r < 2147483648.0)) throw rt::Error(rt::ErrorKind::Overflow);
     // Rounding the double product r * 10000 to an integer would round twice, and the first
     // rounding can land on a half (or leave one) that the exact product is not: it happens for
@@ -69,18 +73,20 @@ std::int64_t tenThousandthsOf(double r) {
     // 53-bit integer (m < 2^53, e <= 35); then m * 625 < 2^63 is exact in 64 bits, and the
     // product needs only one rounding: a right shift by 53 - e >= 18 bits, ties to even.
     int e = 0;
-    const double fraction = std::frexp(16.0 * r, &e);  // 16 r = fraction * 2^e, [0.5, 1) or 0
+    const double fraction = std::frexp(16.0 * r, &e);                            // 16 r = fraction * 2^e, [0.5, 1) or 0
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));  // exact
     return static_cast<std::int64_t>(shiftRoundedToEven(mantissa * 625, 53 - e));
 }
 
-std::int32_t trialLimit(std::int32_t n) {
-    const double root = rt::power(n, 0.5);               // InvalidArgument for n < 0
-    const std::int64_t count = tenThousandthsOf(root);   // 0 .. 463410000 for n >= 0
+std::int32_t trialLimit(std::int32_t n)
+{
+    const double root = rt::power(n, 0.5);                           // InvalidArgument for n < 0
+    const std::int64_t count = tenThousandthsOf(root);               // 0 .. 463410000 for n >= 0
     return static_cast<std::int32_t>(wholeOfTenThousandths(count));  // 0 .. 46341
 }
 
-bool 是否质数(const std::int32_t& n) {
+bool 是否质数(const std::int32_t& n)
+{
     return !anyEqualQuotients(n, trialLimit(n));
 }
 

@@ -20,7 +20,8 @@ using sieve::kChunkBits;
 using sieve::kSegmentBits;
 using sieve::kWordBits;
 
-constexpr std::uint64_t roundDown(std::uint64_t value, std::uint64_t step) {
+constexpr std::uint64_t roundDown(std::uint64_t value, std::uint64_t step)
+{
     return value / step * step;
 }
 
@@ -30,13 +31,13 @@ struct OddPlan {
     std::uint64_t first = 0;
     std::uint64_t end = 0;
 
-    std::size_t chunks() const {
-        return first >= end ? 0 : (end - 1) / kChunkBits - first / kChunkBits + 1;
-    }
-    std::uint64_t chunkBegin(std::size_t c) const {
+    std::size_t chunks() const { return first >= end ? 0 : (end - 1) / kChunkBits - first / kChunkBits + 1; }
+    std::uint64_t chunkBegin(std::size_t c) const
+    {
         return std::max(first, roundDown(first, kChunkBits) + c * kChunkBits);
     }
-    std::uint64_t chunkEnd(std::size_t c) const {
+    std::uint64_t chunkEnd(std::size_t c) const
+    {
         return std::min(end, roundDown(first, kChunkBits) + (c + 1) * kChunkBits);
     }
 };
@@ -44,7 +45,8 @@ struct OddPlan {
 // Sieves the bits [begin, end) segment by segment and hands each one, trimmed to the range,
 // to visit(words, firstBit).
 template <class Visit>
-void sieveChunk(sieve::SegmentSieve& sieve, std::uint64_t begin, std::uint64_t end, Visit visit) {
+void sieveChunk(sieve::SegmentSieve& sieve, std::uint64_t begin, std::uint64_t end, Visit visit)
+{
     std::uint64_t first = roundDown(begin, kWordBits);
     const std::uint64_t last = roundDown(end + kWordBits - 1, kWordBits);
     sieve.seek(first);
@@ -58,12 +60,14 @@ void sieveChunk(sieve::SegmentSieve& sieve, std::uint64_t begin, std::uint64_t e
     }
 }
 
-unsigned workersFor(std::size_t chunks, const ListingOptions& options) {
+unsigned workersFor(std::size_t chunks, const ListingOptions& options)
+{
     unsigned workers = options.workers != 0 ? options.workers : std::thread::hardware_concurrency();
     return static_cast<unsigned>(std::clamp<std::size_t>(chunks, 1, std::max(workers, 1u)));
 }
 
-std::unique_ptr<char[]> allocateText(std::size_t size, const ListingOptions& options) {
+std::unique_ptr<char[]> allocateText(std::size_t size, const ListingOptions& options)
+{
     if (size > options.maxTextBytes) throw std::bad_alloc();
     // Not value-initialised: the writing pass stores every byte exactly once.
     auto bytes = std::make_unique_for_overwrite<char[]>(size);
@@ -76,10 +80,13 @@ std::unique_ptr<char[]> allocateText(std::size_t size, const ListingOptions& opt
 class ChunkWork {
 public:
     ChunkWork(const OddPlan& plan, std::uint64_t lastNumber, const ListingOptions& options)
-        : plan_(plan), lastNumber_(lastNumber), sieves_(workersFor(plan.chunks(), options)) {}
+        : plan_(plan), lastNumber_(lastNumber), sieves_(workersFor(plan.chunks(), options))
+    {
+    }
 
     // The primes and text bytes of every chunk.
-    std::vector<sieve::TextSize> measure() {
+    std::vector<sieve::TextSize> measure()
+    {
         std::vector<sieve::TextSize> sizes(plan_.chunks());
         forEachChunk(sizes.size(), workers(), [&](unsigned worker, std::size_t c) {
             visitChunk(worker, c, [&](std::span<const std::uint64_t> words, std::uint64_t first) {
@@ -92,8 +99,8 @@ public:
     }
 
     // Writes each chunk's text at text + offsets[c]; it must fill sizes[c].bytes exactly.
-    void write(char* text, const std::vector<std::uint64_t>& offsets,
-               const std::vector<sieve::TextSize>& sizes) {
+    void write(char* text, const std::vector<std::uint64_t>& offsets, const std::vector<sieve::TextSize>& sizes)
+    {
         forEachChunk(sizes.size(), workers(), [&](unsigned worker, std::size_t c) {
             char* out = text + offsets[c];
             visitChunk(worker, c, [&](std::span<const std::uint64_t> words, std::uint64_t first) {
@@ -109,7 +116,8 @@ private:
     unsigned workers() const { return static_cast<unsigned>(sieves_.size()); }
 
     template <class Visit>
-    void visitChunk(unsigned worker, std::size_t c, Visit visit) {
+    void visitChunk(unsigned worker, std::size_t c, Visit visit)
+    {
         if (!sieves_[worker]) sieves_[worker].emplace(lastNumber_);  // in the worker's thread
         sieveChunk(*sieves_[worker], plan_.chunkBegin(c), plan_.chunkEnd(c), visit);
     }
@@ -121,7 +129,8 @@ private:
 
 }  // namespace
 
-PrimeList listPrimes(std::int32_t a, std::int32_t b, const ListingOptions& options) {
+PrimeList listPrimes(std::int32_t a, std::int32_t b, const ListingOptions& options)
+{
     const std::int64_t low = std::max<std::int64_t>(a, 2);
     if (low > b) return {};
     const bool withTwo = low == 2;  // "2 " heads the text; the sieve knows odd numbers only

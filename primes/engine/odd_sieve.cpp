@@ -5,7 +5,8 @@
 
 namespace primes::sieve {
 
-SegmentSieve::SegmentSieve(std::uint64_t lastNumber) : words_(kSegmentBits / kWordBits) {
+SegmentSieve::SegmentSieve(std::uint64_t lastNumber) : words_(kSegmentBits / kWordBits)
+{
     for (const std::uint32_t p : kSmallPrimes) {
         if (std::uint64_t{p} * p > lastNumber) break;
         if (p >= kFirstCrossedPrime) primes_.push_back(p);
@@ -13,7 +14,8 @@ SegmentSieve::SegmentSieve(std::uint64_t lastNumber) : words_(kSegmentBits / kWo
     offset_.resize(primes_.size());
 }
 
-void SegmentSieve::seek(std::uint64_t first) {
+void SegmentSieve::seek(std::uint64_t first)
+{
     position_ = first;
     for (std::size_t k = 0; k < primes_.size(); ++k) {
         const std::uint64_t p = primes_[k];
@@ -26,7 +28,8 @@ void SegmentSieve::seek(std::uint64_t first) {
     }
 }
 
-std::span<std::uint64_t> SegmentSieve::next(std::uint64_t bits) {
+std::span<std::uint64_t> SegmentSieve::next(std::uint64_t bits)
+{
     const std::size_t words = bits / kWordBits;
     fillFromPatterns(words_.data(), words, position_ / kWordBits);
     if (position_ == 0) {
@@ -39,7 +42,8 @@ std::span<std::uint64_t> SegmentSieve::next(std::uint64_t bits) {
     return {words_.data(), words};
 }
 
-void SegmentSieve::crossOff(std::uint64_t bits) {
+void SegmentSieve::crossOff(std::uint64_t bits)
+{
     std::uint64_t* const words = words_.data();
     for (std::size_t k = 0; k < primes_.size(); ++k) {
         const std::uint32_t p = primes_[k];

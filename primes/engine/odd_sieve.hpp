@@ -17,8 +17,14 @@ inline constexpr std::uint64_t kSegmentBits = std::uint64_t{1} << 18;
 // A chunk is the unit of work handed to a worker thread: 8 segments, 4,194,304 numbers.
 inline constexpr std::uint64_t kChunkBits = kSegmentBits * 8;
 
-constexpr std::uint64_t bitOf(std::uint64_t oddNumber) { return oddNumber / 2; }
-constexpr std::uint64_t numberOf(std::uint64_t bit) { return 2 * bit + 1; }
+constexpr std::uint64_t bitOf(std::uint64_t oddNumber)
+{
+    return oddNumber / 2;
+}
+constexpr std::uint64_t numberOf(std::uint64_t bit)
+{
+    return 2 * bit + 1;
+}
 
 // Sieves consecutive segments of bits for numbers up to a fixed last number.
 class SegmentSieve {

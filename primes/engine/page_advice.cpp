@@ -8,7 +8,8 @@
 
 namespace primes {
 
-void preferHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t size) {
+void preferHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t size)
+{
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     constexpr std::uintptr_t kHugePage = std::uintptr_t{1} << 21;
     const auto begin = reinterpret_cast<std::uintptr_t>(data);

@@ -9,7 +9,8 @@
 namespace primes {
 
 void forEachChunk(std::size_t count, unsigned workers,
-                  const std::function<void(unsigned worker, std::size_t chunk)>& work) {
+                  const std::function<void(unsigned worker, std::size_t chunk)>& work)
+{
     std::atomic<std::size_t> nextChunk{0};
     std::atomic<bool> failed{false};
     std::mutex errorMutex;

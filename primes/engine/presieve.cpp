@@ -6,7 +6,8 @@ namespace primes::sieve {
 
 namespace {
 
-Pattern makePattern(std::initializer_list<std::uint32_t> primes) {
+Pattern makePattern(std::initializer_list<std::uint32_t> primes)
+{
     std::uint64_t period = 1;
     for (const std::uint32_t p : primes) period *= p;
     Pattern pattern;
@@ -22,15 +23,16 @@ Pattern makePattern(std::initializer_list<std::uint32_t> primes) {
 
 }  // namespace
 
-const std::array<Pattern, 4>& presievePatterns() {
+const std::array<Pattern, 4>& presievePatterns()
+{
     // 1155, 221, 437 and 899 words: 21 KiB together, read sequentially.
-    static const std::array<Pattern, 4> patterns = {
-        makePattern({3, 5, 7, 11}), makePattern({13, 17}), makePattern({19, 23}),
-        makePattern({29, 31})};
+    static const std::array<Pattern, 4> patterns = {makePattern({3, 5, 7, 11}), makePattern({13, 17}),
+                                                    makePattern({19, 23}), makePattern({29, 31})};
     return patterns;
 }
 
-void fillFromPatterns(std::uint64_t* words, std::size_t count, std::uint64_t firstWord) {
+void fillFromPatterns(std::uint64_t* words, std::size_t count, std::uint64_t firstWord)
+{
     const auto& patterns = presievePatterns();
     const std::uint64_t* p0 = patterns[0].words.data();
     const std::uint64_t* p1 = patterns[1].words.data();

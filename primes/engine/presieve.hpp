@@ -9,8 +9,7 @@
 namespace primes::sieve {
 
 // The primes the patterns cover, and the first prime the sieve must still cross off.
-inline constexpr std::array<std::uint32_t, 10> kPresievedPrimes = {3,  5,  7,  11, 13, 17,
-                                                                    19, 23, 29, 31};
+inline constexpr std::array<std::uint32_t, 10> kPresievedPrimes = {3, 5, 7, 11, 13, 17, 19, 23, 29, 31};
 inline constexpr std::uint32_t kFirstCrossedPrime = 37;
 
 // Word w of a pattern holds the bits 64w .. 64w + 63; bit j is clear when one of the pattern's

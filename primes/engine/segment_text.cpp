@@ -12,10 +12,10 @@ namespace {
 
 // Bit of the first odd number with more than d digits, d = 1 .. 9: 10^d / 2 stands for
 // 10^d + 1. 32-bit numbers have at most 10 digits.
-constexpr std::array<std::uint64_t, 9> kLengthSteps = {
-    5, 50, 500, 5000, 50000, 500000, 5000000, 50000000, 500000000};
+constexpr std::array<std::uint64_t, 9> kLengthSteps = {5, 50, 500, 5000, 50000, 500000, 5000000, 50000000, 500000000};
 
-std::uint64_t countFrom(std::span<const std::uint64_t> words, std::uint64_t bit) {
+std::uint64_t countFrom(std::span<const std::uint64_t> words, std::uint64_t bit)
+{
     std::uint64_t count = 0;
     std::size_t w = bit / kWordBits;
     if (w >= words.size()) return 0;
@@ -25,7 +25,8 @@ std::uint64_t countFrom(std::span<const std::uint64_t> words, std::uint64_t bit)
 }
 
 // Whether a digit-count step lies strictly inside the segment.
-bool hasLengthStep(std::uint64_t first, std::uint64_t end) {
+bool hasLengthStep(std::uint64_t first, std::uint64_t end)
+{
     for (const std::uint64_t step : kLengthSteps) {
         if (step > first && step < end) return true;
     }
@@ -34,7 +35,8 @@ bool hasLengthStep(std::uint64_t first, std::uint64_t end) {
 
 }  // namespace
 
-TextSize measureText(std::span<const std::uint64_t> words, std::uint64_t first) {
+TextSize measureText(std::span<const std::uint64_t> words, std::uint64_t first)
+{
     const std::uint64_t end = first + words.size() * kWordBits;
     TextSize size;
     size.primes = countFrom(words, 0);
@@ -48,7 +50,8 @@ TextSize measureText(std::span<const std::uint64_t> words, std::uint64_t first) 
     return size;
 }
 
-char* writeText(std::span<const std::uint64_t> words, std::uint64_t first, char* out) {
+char* writeText(std::span<const std::uint64_t> words, std::uint64_t first, char* out)
+{
     const std::uint64_t end = first + words.size() * kWordBits;
     const bool mixedLengths = hasLengthStep(first, end);
     const unsigned fixedLength = decimal::lengthOf(static_cast<std::uint32_t>(numberOf(first)));

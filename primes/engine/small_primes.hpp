@@ -13,7 +13,8 @@ inline constexpr std::size_t kSmallPrimeCount = 4793;
 
 namespace detail {
 
-consteval std::array<std::uint32_t, kSmallPrimeCount> makeSmallPrimes() {
+consteval std::array<std::uint32_t, kSmallPrimeCount> makeSmallPrimes()
+{
     std::array<bool, kSmallPrimeBound> composite{};
     std::array<std::uint32_t, kSmallPrimeCount> primes{};
     std::size_t found = 0;
@@ -28,7 +29,6 @@ consteval std::array<std::uint32_t, kSmallPrimeCount> makeSmallPrimes() {
 
 }  // namespace detail
 
-inline constexpr std::array<std::uint32_t, kSmallPrimeCount> kSmallPrimes =
-    detail::makeSmallPrimes();
+inline constexpr std::array<std::uint32_t, kSmallPrimeCount> kSmallPrimes = detail::makeSmallPrimes();
 
 }  // namespace primes

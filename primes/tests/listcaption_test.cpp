@@ -7,7 +7,10 @@
 namespace karvelo {
 namespace {
 
-double at(int hours, int minutes, int seconds) { return (hours * 3600 + minutes * 60 + seconds) / 86400.0; }
+double at(int hours, int minutes, int seconds)
+{
+    return (hours * 3600 + minutes * 60 + seconds) / 86400.0;
+}
 
 TEST(ElapsedSeconds, CountsWholeSecondsOfTheClock)
 {

@@ -74,7 +74,10 @@ struct GroupCase {
     std::vector<DigitGroup> groups;
 };
 
-void PrintTo(const GroupCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const GroupCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class DigitGroupsTest : public testing::TestWithParam<GroupCase> {};
 
@@ -86,22 +89,24 @@ TEST_P(DigitGroupsTest, FindsEachRunOfOneDigitCount)
     EXPECT_EQ(*groups, c.groups);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, DigitGroupsTest,
-    testing::Values(GroupCase{"Empty", "", {}}, GroupCase{"OneDigit", "2 3 5 7 ", {{0, 4, 1}}},
-                    GroupCase{"TenToThirty", "11 13 17 19 23 29 ", {{0, 6, 2}}},
-                    GroupCase{"OneAndTwoDigits", "2 3 5 7 11 13 ", {{0, 4, 1}, {8, 2, 2}}},
-                    GroupCase{"DigitCountSkipped", "7 101 ", {{0, 1, 1}, {2, 1, 3}}},
-                    GroupCase{"SingleNumber", "999999937 ", {{0, 1, 9}}},
-                    GroupCase{"ThreeGroups", "5 7 97 101 ", {{0, 2, 1}, {4, 1, 2}, {7, 1, 3}}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lists, DigitGroupsTest,
+                         testing::Values(GroupCase{"Empty", "", {}}, GroupCase{"OneDigit", "2 3 5 7 ", {{0, 4, 1}}},
+                                         GroupCase{"TenToThirty", "11 13 17 19 23 29 ", {{0, 6, 2}}},
+                                         GroupCase{"OneAndTwoDigits", "2 3 5 7 11 13 ", {{0, 4, 1}, {8, 2, 2}}},
+                                         GroupCase{"DigitCountSkipped", "7 101 ", {{0, 1, 1}, {2, 1, 3}}},
+                                         GroupCase{"SingleNumber", "999999937 ", {{0, 1, 9}}},
+                                         GroupCase{"ThreeGroups", "5 7 97 101 ", {{0, 2, 1}, {4, 1, 2}, {7, 1, 3}}}),
+                         [](const auto& info) { return info.param.name; });
 
 struct TextCase {
     const char* name;
     std::string text;
 };
 
-void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TextCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class NotAListTest : public testing::TestWithParam<TextCase> {};
 
@@ -113,8 +118,7 @@ TEST_P(NotAListTest, IsRefused)
 
 INSTANTIATE_TEST_SUITE_P(Texts, NotAListTest,
                          testing::Values(TextCase{"NoBlankAfterTheLast", "2 3"},
-                                         TextCase{"DigitCountFalls", "11 13 2 "},
-                                         TextCase{"TwoBlanks", "2  3 "},
+                                         TextCase{"DigitCountFalls", "11 13 2 "}, TextCase{"TwoBlanks", "2  3 "},
                                          TextCase{"LeadingBlank", " 2 3 "},
                                          TextCase{"NotDigits", "\xe8\xaf\xb7\xe6\x93\x8d"},
                                          TextCase{"LetterInANumber", "2 3 5 7 1x "},
@@ -128,7 +132,10 @@ struct WrapCase {
     Width64 blank;
 };
 
-void PrintTo(const WrapCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WrapCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ListRowsTest : public testing::TestWithParam<WrapCase> {};
 
@@ -221,7 +228,10 @@ struct ScanCase {
     std::vector<std::size_t> starts;
 };
 
-void PrintTo(const ScanCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ScanCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ScannedRowsTest : public testing::TestWithParam<ScanCase> {};
 
@@ -237,16 +247,15 @@ TEST_P(ScannedRowsTest, WrapsAtBlanksAndCutsLongWords)
     expectRowsCoverTheText(rows, c.text.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ScannedRowsTest,
-    testing::Values(ScanCase{"FitsExactly", "ab cd", 5 * 64, {0}},
-                    ScanCase{"OneUnitShort", "ab cd", 4 * 64, {0, 3}},
-                    ScanCase{"BlanksHangPastTheEdge", "ab    cd ", 2 * 64, {0, 6}},
-                    ScanCase{"SeveralBlanksCountBetweenWords", "ab   cd", 6 * 64, {0, 5}},
-                    ScanCase{"LongWordCut", "abcdefg hi", 3 * 64, {0, 3, 6, 8}},
-                    ScanCase{"CutBetweenCharacters", "\xe8\xaf\xb7\xe6\x93\x8d", 4 * 64, {0, 3}},
-                    ScanCase{"LeadingBlanks", "  ab cd", 4 * 64, {0, 5}}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Texts, ScannedRowsTest,
+                         testing::Values(ScanCase{"FitsExactly", "ab cd", 5 * 64, {0}},
+                                         ScanCase{"OneUnitShort", "ab cd", 4 * 64, {0, 3}},
+                                         ScanCase{"BlanksHangPastTheEdge", "ab    cd ", 2 * 64, {0, 6}},
+                                         ScanCase{"SeveralBlanksCountBetweenWords", "ab   cd", 6 * 64, {0, 5}},
+                                         ScanCase{"LongWordCut", "abcdefg hi", 3 * 64, {0, 3, 6, 8}},
+                                         ScanCase{"CutBetweenCharacters", "\xe8\xaf\xb7\xe6\x93\x8d", 4 * 64, {0, 3}},
+                                         ScanCase{"LeadingBlanks", "  ab cd", 4 * 64, {0, 5}}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(ScannedRows, AnEmptyTextHasOneEmptyRow)
 {

@@ -10,7 +10,9 @@ namespace {
 // "请操作" is three characters of three bytes each; U+1F600 is one character of four bytes and
 // two UTF-16 units.
 const std::string_view kChinese = "\xe8\xaf\xb7\xe6\x93\x8d\xe4\xbd\x9c";
-const std::string_view kMixed = "a\xf0\x9f\x98\x80" "b";
+const std::string_view kMixed =
+    "a\xf0\x9f\x98\x80"
+    "b";
 
 TEST(TextSteps, CharactersStepOverWholeSequences)
 {

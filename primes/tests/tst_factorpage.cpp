@@ -43,24 +43,42 @@ void FactorPageTest::workedExamples_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("line");
-    QTest::newRow("initial input") << "100" << "100=2×2×5×5";
-    QTest::newRow("prime") << "101" << "101是质数";
-    QTest::newRow("zero") << "0" << "0无效";
-    QTest::newRow("one") << "1" << "1无效";
-    QTest::newRow("two") << "2" << "2是质数";
-    QTest::newRow("three") << "3" << "3是质数";
-    QTest::newRow("four") << "4" << "4=2×2";
-    QTest::newRow("repeated factor") << "8" << "8=2×2×2";
-    QTest::newRow("three primes") << "1001" << "1001=7×11×13";
-    QTest::newRow("power of two") << "65536" << "65536=" + QStringList(16, "2").join("×");
-    QTest::newRow("largest the box holds") << "999999999" << "999999999=3×3×3×3×37×333667";
-    QTest::newRow("largest prime the box holds") << "999999937" << "999999937是质数";
-    QTest::newRow("two large primes") << "123456789" << "123456789=3×3×3607×3803";
-    QTest::newRow("prime cofactor above the threshold") << "20000038" << "20000038=2×10000019";
-    QTest::newRow("prime cofactor below the threshold") << "19999982" << "19999982=2×9999991";
-    QTest::newRow("composite cofactor") << "200320126" << "200320126=2×10007×10009";
-    QTest::newRow("no factor before the shortcut") << "100160063" << "100160063=10007×10009";
-    QTest::newRow("fraction, ties to even") << "12.5" << "12=2×2×3";
+    QTest::newRow("initial input") << "100"
+                                   << "100=2×2×5×5";
+    QTest::newRow("prime") << "101"
+                           << "101是质数";
+    QTest::newRow("zero") << "0"
+                          << "0无效";
+    QTest::newRow("one") << "1"
+                         << "1无效";
+    QTest::newRow("two") << "2"
+                         << "2是质数";
+    QTest::newRow("three") << "3"
+                           << "3是质数";
+    QTest::newRow("four") << "4"
+                          << "4=2×2";
+    QTest::newRow("repeated factor") << "8"
+                                     << "8=2×2×2";
+    QTest::newRow("three primes") << "1001"
+                                  << "1001=7×11×13";
+    QTest::newRow("power of two") << "65536"
+                                  << "65536=" + QStringList(16, "2").join("×");
+    QTest::newRow("largest the box holds") << "999999999"
+                                           << "999999999=3×3×3×3×37×333667";
+    QTest::newRow("largest prime the box holds") << "999999937"
+                                                 << "999999937是质数";
+    QTest::newRow("two large primes") << "123456789"
+                                      << "123456789=3×3×3607×3803";
+    QTest::newRow("prime cofactor above the threshold") << "20000038"
+                                                        << "20000038=2×10000019";
+    QTest::newRow("prime cofactor below the threshold") << "19999982"
+                                                        << "19999982=2×9999991";
+    QTest::newRow("composite cofactor") << "200320126"
+                                        << "200320126=2×10007×10009";
+    QTest::newRow("no factor before the shortcut") << "100160063"
+                                                   << "100160063=10007×10009";
+    QTest::newRow("fraction, ties to even") << "12.5"
+                                            << "12=2×2×3";
 }
 
 void FactorPageTest::workedExamples()

@@ -37,7 +37,10 @@ std::string listOf(std::int32_t a, std::int32_t b)
     return std::string(list.text());
 }
 
-QByteArray bytesOf(std::string_view text) { return QByteArray(text.data(), qsizetype(text.size())); }
+QByteArray bytesOf(std::string_view text)
+{
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
 
 void write(ListView& view, std::string_view text)
 {
@@ -47,8 +50,7 @@ void write(ListView& view, std::string_view text)
 }
 
 // A view as the window builds it: 311 × 262 pixels in 宋体 10.5 pt, shown.
-std::unique_ptr<ListView> showView(std::string_view text, const QFont& font = songFont(10.5),
-                                   QSize size = kBoxSize)
+std::unique_ptr<ListView> showView(std::string_view text, const QFont& font = songFont(10.5), QSize size = kBoxSize)
 {
     auto view = std::make_unique<ListView>(QStringLiteral("请操作"), nullptr);
     view->setFont(font);
@@ -138,7 +140,10 @@ void ListViewTest::init()
     }
 }
 
-void ListViewTest::cleanup() { QGuiApplication::clipboard()->setMimeData(savedClipboard_.release()); }
+void ListViewTest::cleanup()
+{
+    QGuiApplication::clipboard()->setMimeData(savedClipboard_.release());
+}
 
 void ListViewTest::rowsStartWhereQtsLayoutStartsThem_data()
 {
@@ -169,8 +174,8 @@ void ListViewTest::rowsStartWhereQtsLayoutStartsThem()
             QSKIP("font not installed");
         }
     }
-    const auto view = showView(std::string_view(text.constData(), std::size_t(text.size())), font,
-                               QSize(width, kBoxSize.height()));
+    const auto view =
+        showView(std::string_view(text.constData(), std::size_t(text.size())), font, QSize(width, kBoxSize.height()));
     const std::vector<std::size_t> expected = qtRowStarts(view->text(), font, view->viewport()->width() - 8);
     QCOMPARE(view->rowCount(), std::int64_t(expected.size()));
     for (std::size_t row = 0; row < expected.size(); ++row) {
@@ -351,16 +356,14 @@ void ListViewTest::keyboardSelects_data()
     using L = QList<int>;
     QTest::newRow("Ctrl+A selects it all") << QStringList{"Ctrl+A"} << L{2, 3} << L{0, 0} << L{-1, -1};
     QTest::newRow("Shift+Right thrice") << QStringList(3, "Shift+Right") << L{0, 0} << L{0, 0} << L{0, 3};
-    QTest::newRow("Shift+Left over a row's start") << QStringList(2, "Shift+Left") << L{2, 1} << L{2, 1}
-                                                   << L{1, -1};
+    QTest::newRow("Shift+Left over a row's start") << QStringList(2, "Shift+Left") << L{2, 1} << L{2, 1} << L{1, -1};
     QTest::newRow("Shift+Down keeps the column") << QStringList{"Shift+Down"} << L{0, 3} << L{0, 3} << L{1, 3};
     QTest::newRow("Shift+Up keeps the column") << QStringList{"Shift+Up"} << L{2, 5} << L{2, 5} << L{1, 5};
-    QTest::newRow("Shift+End stops before the blank") << QStringList{"Shift+End"} << L{1, 0} << L{1, 0}
-                                                      << L{1, -1};
+    QTest::newRow("Shift+End stops before the blank") << QStringList{"Shift+End"} << L{1, 0} << L{1, 0} << L{1, -1};
     QTest::newRow("Shift+Home") << QStringList{"Shift+Home"} << L{1, 6} << L{1, 6} << L{1, 0};
     QTest::newRow("Ctrl+Shift+End") << QStringList{"Ctrl+Shift+End"} << L{1, 2} << L{1, 2} << L{-1, -1};
-    QTest::newRow("Right without Shift collapses") << QStringList{"Shift+Right", "Shift+Right", "Right"}
-                                                   << L{0, 0} << L{0, 2} << L{0, 2};
+    QTest::newRow("Right without Shift collapses")
+        << QStringList{"Shift+Right", "Shift+Right", "Right"} << L{0, 0} << L{0, 2} << L{0, 2};
 }
 
 void ListViewTest::keyboardSelects()

@@ -23,7 +23,10 @@ QString listOf(MainWindow& window)
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
-QString statusOf(MainWindow& window) { return control<QLabel>(window, u"Label2").text(); }
+QString statusOf(MainWindow& window)
+{
+    return control<QLabel>(window, u"Label2").text();
+}
 
 void setRange(MainWindow& window, const QString& low, const QString& high)
 {
@@ -117,14 +120,30 @@ void PrimeListPageTest::rangesGiveTheirList_data()
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("count");
-    QTest::newRow("equal ends, prime") << "7" << "7" << "7 " << 1;
-    QTest::newRow("equal ends, not prime") << "8" << "8" << "" << 0;
-    QTest::newRow("lower end above upper") << "30" << "10" << "" << 0;
-    QTest::newRow("negative lower end starts at 2") << "-5" << "10" << "2 3 5 7 " << 4;
-    QTest::newRow("upper end below 2") << "-10" << "1" << "" << 0;
-    QTest::newRow("fractions to nearest, ties to even") << "2.5" << "3.5" << "2 3 " << 2;
-    QTest::newRow("blanks around and a sign") << " +11 " << " 13" << "11 13 " << 2;
-    QTest::newRow("largest 9-digit prime") << "999999900" << "999999999" << "999999929 999999937 " << 2;
+    QTest::newRow("equal ends, prime") << "7"
+                                       << "7"
+                                       << "7 " << 1;
+    QTest::newRow("equal ends, not prime") << "8"
+                                           << "8"
+                                           << "" << 0;
+    QTest::newRow("lower end above upper") << "30"
+                                           << "10"
+                                           << "" << 0;
+    QTest::newRow("negative lower end starts at 2") << "-5"
+                                                    << "10"
+                                                    << "2 3 5 7 " << 4;
+    QTest::newRow("upper end below 2") << "-10"
+                                       << "1"
+                                       << "" << 0;
+    QTest::newRow("fractions to nearest, ties to even") << "2.5"
+                                                        << "3.5"
+                                                        << "2 3 " << 2;
+    QTest::newRow("blanks around and a sign") << " +11 "
+                                              << " 13"
+                                              << "11 13 " << 2;
+    QTest::newRow("largest 9-digit prime") << "999999900"
+                                           << "999999999"
+                                           << "999999929 999999937 " << 2;
 }
 
 void PrimeListPageTest::rangesGiveTheirList()
@@ -145,11 +164,16 @@ void PrimeListPageTest::badInputTakesTheErrorPath_data()
 {
     QTest::addColumn<QString>("low");
     QTest::addColumn<QString>("high");
-    QTest::newRow("empty lower end") << "" << "100";
-    QTest::newRow("letters in the upper end") << "0" << "abc";
-    QTest::newRow("blanks only") << "   " << "100";
-    QTest::newRow("sign alone") << "-" << "100";
-    QTest::newRow("decimal comma") << "1,5" << "100";
+    QTest::newRow("empty lower end") << ""
+                                     << "100";
+    QTest::newRow("letters in the upper end") << "0"
+                                              << "abc";
+    QTest::newRow("blanks only") << "   "
+                                 << "100";
+    QTest::newRow("sign alone") << "-"
+                                << "100";
+    QTest::newRow("decimal comma") << "1,5"
+                                   << "100";
 }
 
 void PrimeListPageTest::badInputTakesTheErrorPath()
@@ -232,11 +256,15 @@ void PrimeListPageTest::helpTextIsCharacterForCharacter()
     const QString help = control<QPlainTextEdit>(window, u"Text3").toPlainText();
     const QStringList paragraphs = help.split(QStringLiteral("\n"));
     QCOMPARE(paragraphs.size(), 2);
-    QCOMPARE(paragraphs[0], QStringLiteral("    它可以求出给定范围内的质数，当自定义区间的两端相同时，亦可作为判定一个数是否质数的工具，"
-                                           "该程序还可自动统计求出质数的数量及计算耗时，输出结果可以复制到记事本(选定后按Ctrl+C)。"));
-    QCOMPARE(paragraphs[1], QStringLiteral("    在生活中它可以帮助我们记忆某些数字,用它是不是质数记忆。还可以用于设置密码，比如密码475359，"
-                                           "猛一看它没什么规律，但自己知道它是由3个连续的质数（47、53、59）组成的6位密码，"
-                                           "这样的密码不仅用起来方便而且难忘。"));
+    QCOMPARE(
+        paragraphs[0],
+        QStringLiteral("    它可以求出给定范围内的质数，当自定义区间的两端相同时，亦可作为判定一个数是否质数的工具，"
+                       "该程序还可自动统计求出质数的数量及计算耗时，输出结果可以复制到记事本(选定后按Ctrl+C)。"));
+    QCOMPARE(
+        paragraphs[1],
+        QStringLiteral("    在生活中它可以帮助我们记忆某些数字,用它是不是质数记忆。还可以用于设置密码，比如密码475359，"
+                       "猛一看它没什么规律，但自己知道它是由3个连续的质数（47、53、59）组成的6位密码，"
+                       "这样的密码不仅用起来方便而且难忘。"));
 }
 
 QTEST_MAIN(PrimeListPageTest)

@@ -21,10 +21,9 @@ namespace {
 
 // The standard 16-colour palette in the order of the colour indexes.
 constexpr std::array<QRgb, 16> kPalette = {
-    qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),   qRgb(128, 128, 0),
-    qRgb(0, 0, 128),     qRgb(128, 0, 128),   qRgb(0, 128, 128), qRgb(192, 192, 192),
-    qRgb(128, 128, 128), qRgb(255, 0, 0),     qRgb(0, 255, 0),   qRgb(255, 255, 0),
-    qRgb(0, 0, 255),     qRgb(255, 0, 255),   qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    qRgb(0, 0, 0),     qRgb(128, 0, 0),     qRgb(0, 128, 0),     qRgb(128, 128, 0),  qRgb(0, 0, 128), qRgb(128, 0, 128),
+    qRgb(0, 128, 128), qRgb(192, 192, 192), qRgb(128, 128, 128), qRgb(255, 0, 0),    qRgb(0, 255, 0), qRgb(255, 255, 0),
+    qRgb(0, 0, 255),   qRgb(255, 0, 255),   qRgb(0, 255, 255),   qRgb(255, 255, 255)};
 constexpr QRgb kCyan = qRgb(0, 255, 255);
 constexpr QRgb kRed = qRgb(255, 0, 0);
 constexpr QRgb kDarkGreen = qRgb(0, 128, 0);
@@ -35,21 +34,25 @@ constexpr int kInsideLeft = 5, kInsideTop = 1, kInsideRight = 24, kInsideBottom 
 QByteArray resourceBytes(const QString& name)
 {
     QFile file(name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
 
-quint16 u16(const QByteArray& data, int at) { return qFromLittleEndian<quint16>(data.constData() + at); }
-quint32 u32(const QByteArray& data, int at) { return qFromLittleEndian<quint32>(data.constData() + at); }
+quint16 u16(const QByteArray& data, int at)
+{
+    return qFromLittleEndian<quint16>(data.constData() + at);
+}
+quint32 u32(const QByteArray& data, int at)
+{
+    return qFromLittleEndian<quint32>(data.constData() + at);
+}
 
 // Every image of a multi-image file. (The icon reader does not move on by itself after a read.)
 QList<QImage> allImages(const QString& name)
 {
     QList<QImage> images;
     QImageReader reader(name);
-    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
-        images.append(reader.read());
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i) images.append(reader.read());
     return images;
 }
 
@@ -61,7 +64,10 @@ QImage comparable(const QImage& image)
     return pixels;
 }
 
-bool isOpaque(QRgb pixel) { return qAlpha(pixel) == 255; }
+bool isOpaque(QRgb pixel)
+{
+    return qAlpha(pixel) == 255;
+}
 
 // The sequence of directions (+1 up, -1 down) of the graph's top edge, column by column, with
 // repeats merged: a graph that rises, falls and climbs gives {+1, -1, +1}.
@@ -72,14 +78,11 @@ std::vector<int> graphDirections(const QImage& icon)
     for (int x = kInsideLeft; x <= kInsideRight; ++x) {
         int top = -1;
         for (int y = kInsideTop; y <= kInsideBottom && top < 0; ++y)
-            if (icon.pixel(x, y) == kDarkGreen)
-                top = y;
-        if (top < 0)
-            continue;
+            if (icon.pixel(x, y) == kDarkGreen) top = y;
+        if (top < 0) continue;
         if (previousTop >= 0 && top != previousTop) {
             const int direction = top < previousTop ? +1 : -1;
-            if (directions.empty() || directions.back() != direction)
-                directions.push_back(direction);
+            if (directions.empty() || directions.back() != direction) directions.push_back(direction);
         }
         previousTop = top;
     }
@@ -144,8 +147,7 @@ void ResourcesTest::icoDirectory()
 
     int entry = -1;
     for (int i = 0; i < count && entry < 0; ++i)
-        if (quint8(ico[6 + 16 * i]) == size % 256)
-            entry = 6 + 16 * i;
+        if (quint8(ico[6 + 16 * i]) == size % 256) entry = 6 + 16 * i;
     QVERIFY2(entry >= 0, "no image of that size");
     QCOMPARE(quint8(ico[entry + 1]), size % 256);
     QCOMPARE(quint8(ico[entry + 2]), colourCount);
@@ -215,8 +217,7 @@ void ResourcesTest::iconUsesPaletteOnly()
         for (int x = 0; x < icon.width(); ++x) {
             const QRgb pixel = icon.pixel(x, y);
             QVERIFY2(qAlpha(pixel) == 0 || isOpaque(pixel), "only whole transparency");
-            if (isOpaque(pixel))
-                used.insert(pixel | 0xff000000u);
+            if (isOpaque(pixel)) used.insert(pixel | 0xff000000u);
         }
     }
     for (QRgb colour : used)
@@ -237,8 +238,7 @@ void ResourcesTest::iconRulesAndMargin()
         int cyan = 0;
         for (int x = 0; x < 32; ++x) {
             cyan += icon.pixel(x, y) == kCyan;
-            if (icon.pixel(x, y) == kRed && !redColumns.contains(x))
-                redColumns.append(x);
+            if (icon.pixel(x, y) == kRed && !redColumns.contains(x)) redColumns.append(x);
         }
         if (cyan > 0) {
             ruleRows.append(y);
@@ -246,10 +246,9 @@ void ResourcesTest::iconRulesAndMargin()
         }
     }
     QCOMPARE(ruleRows, (QList<int>{3, 6, 9, 12, 15, 18, 21, 24, 27}));  // every third row
-    QCOMPARE(redColumns, QList<int>{7});                                 // near the left edge
+    QCOMPARE(redColumns, QList<int>{7});                                // near the left edge
     int red = 0;
-    for (int y = kInsideTop; y <= kInsideBottom; ++y)
-        red += icon.pixel(7, y) == kRed;
+    for (int y = kInsideTop; y <= kInsideBottom; ++y) red += icon.pixel(7, y) == kRed;
     QVERIFY2(red > (kInsideBottom - kInsideTop) / 2 && red < kInsideBottom - kInsideTop + 1, "dashed");
     QCOMPARE(icon.pixel(0, 0), 0u);  // transparent beside the sheet
 }
@@ -314,7 +313,10 @@ void ResourcesTest::scaledVariantsMatchScale()
 }
 
 // The @2x names follow Qt's convention: read, they are marked as drawn for twice the density.
-void ResourcesTest::doubleSizeNamesFollowQt_data() { scaledVariantsMatchScale_data(); }
+void ResourcesTest::doubleSizeNamesFollowQt_data()
+{
+    scaledVariantsMatchScale_data();
+}
 
 void ResourcesTest::doubleSizeNamesFollowQt()
 {
@@ -338,8 +340,7 @@ void ResourcesTest::qtPicksDoubleSizeAt200_data()
 
 void ResourcesTest::qtPicksDoubleSizeAt200()
 {
-    if (qApp->devicePixelRatio() < 2.0)
-        QSKIP("runs with QT_SCALE_FACTOR=2");
+    if (qApp->devicePixelRatio() < 2.0) QSKIP("runs with QT_SCALE_FACTOR=2");
     QFETCH(QString, base);
     QFETCH(QString, twice);
     QFETCH(int, side);
@@ -357,7 +358,8 @@ void ResourcesTest::applicationIconHasEverySize()
     for (int side : {16, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QStringLiteral("no %1 x %1").arg(side)));
     // The window's 32 x 32 icon is the drawing itself, not a scaled copy of another size.
-    QCOMPARE(comparable(icon.pixmap(QSize(32, 32), 1.0).toImage()), comparable(QImage(QStringLiteral(":/karvelo.png"))));
+    QCOMPARE(comparable(icon.pixmap(QSize(32, 32), 1.0).toImage()),
+             comparable(QImage(QStringLiteral(":/karvelo.png"))));
 }
 
 void ResourcesTest::soccerBallPerScale_data()
@@ -407,8 +409,7 @@ void ResourcesTest::soccerBallLooksLikeABall()
     int inside = 0, dark = 0, light = 0;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            if ((x - centre) * (x - centre) + (y - centre) * (y - centre) > radius * radius)
-                continue;
+            if ((x - centre) * (x - centre) + (y - centre) * (y - centre) > radius * radius) continue;
             const int grey = qGray(ball.pixel(x, y));
             ++inside;
             dark += grey < 90;

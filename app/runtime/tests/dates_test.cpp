@@ -27,7 +27,10 @@ struct KnownDate {
 };
 
 // The case's name, in place of its bytes, in test names and failure messages.
-void PrintTo(const KnownDate& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const KnownDate& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const KnownDate kKnown[] = {
     {"DayZero", {1899, 12, 30, 0, 0, 0}, 0.0},
@@ -47,9 +50,15 @@ const KnownDate kKnown[] = {
 
 class KnownDates : public testing::TestWithParam<KnownDate> {};
 
-TEST_P(KnownDates, CivilToValue) { EXPECT_EQ(rt::dateFromCivil(GetParam().civil), GetParam().value); }
+TEST_P(KnownDates, CivilToValue)
+{
+    EXPECT_EQ(rt::dateFromCivil(GetParam().civil), GetParam().value);
+}
 
-TEST_P(KnownDates, ValueToCivil) { EXPECT_EQ(rt::civilOfDate(GetParam().value), GetParam().civil); }
+TEST_P(KnownDates, ValueToCivil)
+{
+    EXPECT_EQ(rt::civilOfDate(GetParam().value), GetParam().civil);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, KnownDates, testing::ValuesIn(kKnown),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -62,7 +71,10 @@ struct RoundedTime {
     CivilDateTime civil;
 };
 
-void PrintTo(const RoundedTime& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RoundedTime& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 constexpr double kSecond = 1.0 / 86400.0;
 
@@ -94,7 +106,10 @@ struct OutOfRange {
     double value;
 };
 
-void PrintTo(const OutOfRange& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const OutOfRange& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const OutOfRange kOutOfRange[] = {
     {"LowerBound", -657435.0},
@@ -122,8 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DatesOutOfRange, testing::ValuesIn(kOutOfRange),
 
 TEST(DateFromNumber, GivesTheValueItselfInsideTheRange)
 {
-    for (double value : {-657434.999, -657434.0, -1.25, -0.5, 0.0, 39563.5, 2958465.0,
-                         2958465.9999}) {
+    for (double value : {-657434.999, -657434.0, -1.25, -0.5, 0.0, 39563.5, 2958465.0, 2958465.9999}) {
         SCOPED_TRACE(value);
         EXPECT_EQ(rt::dateFromNumber(value), value);
     }
@@ -137,7 +151,10 @@ struct BadCivil {
     ErrorKind error;
 };
 
-void PrintTo(const BadCivil& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const BadCivil& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const BadCivil kBadCivil[] = {
     {"February30", {2008, 2, 30, 0, 0, 0}, ErrorKind::TypeMismatch},
@@ -167,7 +184,10 @@ INSTANTIATE_TEST_SUITE_P(Table, DateFromCivilRefuses, testing::ValuesIn(kBadCivi
 
 // ---- Every day of the range -------------------------------------------------------------------
 
-bool isLeap(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool isLeap(int year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 int daysInMonth(int year, int month)
 {
@@ -224,26 +244,26 @@ struct WeekdayCase {
     int weekday;
 };
 
-void PrintTo(const WeekdayCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WeekdayCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const WeekdayCase kWeekdays[] = {
-    {"DayZeroSaturday", u"1899-12-30", 6},
-    {"DayBeforeZeroFriday", u"1899-12-29 6:00:00", 5},
-    {"FirstOf1900Monday", u"1900-1-1", 1},
-    {"April15Of2008Tuesday", u"2008-4-15", 2},
-    {"May5Of2008Monday", u"2008-5-5", 1},
-    {"AfternoonStaysOnItsDay", u"2008-4-23 12:00:00", 3},
-    {"ChineseForm", u"2008年4月25日", 5},
-    {"Sunday", u"2008-4-27", 7},
-    {"FirstDayOfRange", u"0100-1-1", 5},
-    {"LastDayOfRange", u"9999-12-31 23:59:59", 5},
-    {"BareNumberBeforeDayZero", u"-1.25", 5},
-    {"TimeRoundingIntoNextDay", u"0.9999999999", 7},
+    {"DayZeroSaturday", u"1899-12-30", 6},    {"DayBeforeZeroFriday", u"1899-12-29 6:00:00", 5},
+    {"FirstOf1900Monday", u"1900-1-1", 1},    {"April15Of2008Tuesday", u"2008-4-15", 2},
+    {"May5Of2008Monday", u"2008-5-5", 1},     {"AfternoonStaysOnItsDay", u"2008-4-23 12:00:00", 3},
+    {"ChineseForm", u"2008年4月25日", 5},     {"Sunday", u"2008-4-27", 7},
+    {"FirstDayOfRange", u"0100-1-1", 5},      {"LastDayOfRange", u"9999-12-31 23:59:59", 5},
+    {"BareNumberBeforeDayZero", u"-1.25", 5}, {"TimeRoundingIntoNextDay", u"0.9999999999", 7},
 };
 
 class Weekday : public testing::TestWithParam<WeekdayCase> {};
 
-TEST_P(Weekday, CountsFromMonday) { EXPECT_EQ(rt::weekday(GetParam().text), GetParam().weekday); }
+TEST_P(Weekday, CountsFromMonday)
+{
+    EXPECT_EQ(rt::weekday(GetParam().text), GetParam().weekday);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, Weekday, testing::ValuesIn(kWeekdays),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -27,7 +27,10 @@ struct WrittenDate {
 };
 
 // The case's name, in place of its bytes, in test names and failure messages.
-void PrintTo(const WrittenDate& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const WrittenDate& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const WrittenDate kWritten[] = {
     {"NoLeadingZerosInMonthAndDay", 39563.0, u"2008-4-25"},
@@ -69,7 +72,10 @@ struct ReadDate {
     double value;
 };
 
-void PrintTo(const ReadDate& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ReadDate& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const ReadDate kRead[] = {
     {"ChineseForm", u"2008年4月25日", 39563.0},
@@ -101,7 +107,10 @@ const ReadDate kRead[] = {
 
 class DateFromText : public testing::TestWithParam<ReadDate> {};
 
-TEST_P(DateFromText, ReadsTheDate) { EXPECT_EQ(rt::dateFromText(GetParam().text), GetParam().value); }
+TEST_P(DateFromText, ReadsTheDate)
+{
+    EXPECT_EQ(rt::dateFromText(GetParam().text), GetParam().value);
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, DateFromText, testing::ValuesIn(kRead),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -112,7 +121,10 @@ struct RefusedDate {
     ErrorKind error;
 };
 
-void PrintTo(const RefusedDate& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RefusedDate& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const RefusedDate kRefused[] = {
     {"Empty", u"", ErrorKind::TypeMismatch},

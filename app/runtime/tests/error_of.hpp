@@ -12,9 +12,9 @@ namespace rt {
 inline std::ostream& operator<<(std::ostream& out, ErrorKind kind)
 {
     switch (kind) {
-    case ErrorKind::TypeMismatch: return out << "TypeMismatch";
-    case ErrorKind::Overflow: return out << "Overflow";
-    case ErrorKind::InvalidArgument: return out << "InvalidArgument";
+        case ErrorKind::TypeMismatch: return out << "TypeMismatch";
+        case ErrorKind::Overflow: return out << "Overflow";
+        case ErrorKind::InvalidArgument: return out << "InvalidArgument";
     }
     return out << "ErrorKind(" << static_cast<int>(kind) << ")";
 }

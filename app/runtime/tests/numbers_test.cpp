@@ -17,7 +17,10 @@ namespace {
 using rt::ErrorKind;
 using rt_test::errorOf;
 
-std::string nameOf(const char* name) { return name; }
+std::string nameOf(const char* name)
+{
+    return name;
+}
 
 // ---- Accepted -------------------------------------------------------------------------------
 
@@ -28,7 +31,10 @@ struct AcceptedCase {
 };
 
 // The case's name, in place of its bytes, in test names and failure messages.
-void PrintTo(const AcceptedCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const AcceptedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const AcceptedCase kAccepted[] = {
     {"Integer", u"42", 42.0},
@@ -100,7 +106,10 @@ struct RefusedCase {
     rt::TextView text;
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const RefusedCase kRefused[] = {
     {"Empty", u""},
@@ -135,7 +144,9 @@ const RefusedCase kRefused[] = {
     {"RightToLeftMark", u"\u200F12"},
     {"Tab", u"\t12"},
     {"LineFeed", u"12\n"},
-    {"EmbeddedNul", rt::TextView(u"1\0" u"2", 3)},
+    {"EmbeddedNul", rt::TextView(u"1\0"
+                                 u"2",
+                                 3)},
     {"LoneSurrogate", rt::TextView(u"1\xD800", 2)},
 };
 
@@ -186,7 +197,10 @@ struct IntegerCase {
     std::int32_t value;
 };
 
-void PrintTo(const IntegerCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const IntegerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const IntegerCase kIntegers[] = {
     {"Whole", u"42", 42},

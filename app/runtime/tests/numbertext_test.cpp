@@ -20,7 +20,10 @@ struct IntegerTextCase {
 };
 
 // The case's name, in place of its bytes, in test names and failure messages.
-void PrintTo(const IntegerTextCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const IntegerTextCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const IntegerTextCase kIntegers[] = {
     {"Zero", 0, u"0"},
@@ -47,7 +50,10 @@ struct NumberTextCase {
     rt::TextView text;
 };
 
-void PrintTo(const NumberTextCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const NumberTextCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const NumberTextCase kNumbers[] = {
     {"WholeHasNoPoint", 366.0, u"366"},

@@ -23,7 +23,10 @@ struct PowerCase {
 };
 
 // The case's name, in place of its bytes, in test names and failure messages.
-void PrintTo(const PowerCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PowerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 const PowerCase kResults[] = {
     {"TwoToTheTwentyFourth", 2.0, 24.0, 16777216.0},
@@ -55,7 +58,10 @@ struct PowerErrorCase {
     ErrorKind error;
 };
 
-void PrintTo(const PowerErrorCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const PowerErrorCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -78,8 +84,7 @@ class PowerRefuses : public testing::TestWithParam<PowerErrorCase> {};
 
 TEST_P(PowerRefuses, WithItsError)
 {
-    EXPECT_EQ(errorOf([] { rt::power(GetParam().base, GetParam().exponent); }),
-              GetParam().error);
+    EXPECT_EQ(errorOf([] { rt::power(GetParam().base, GetParam().exponent); }), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PowerRefuses, testing::ValuesIn(kErrors),

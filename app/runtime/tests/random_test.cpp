@@ -12,7 +12,10 @@ namespace {
 
 constexpr double kModulus = 16777216.0;  // 2^24
 
-std::uint32_t stateOf(float draw) { return static_cast<std::uint32_t>(draw * kModulus); }
+std::uint32_t stateOf(float draw)
+{
+    return static_cast<std::uint32_t>(draw * kModulus);
+}
 
 std::vector<float> draws(int count)
 {

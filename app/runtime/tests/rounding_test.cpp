@@ -26,7 +26,10 @@ struct RoundingCase {
 };
 
 // The case's name, in place of its bytes, in test names and failure messages.
-void PrintTo(const RoundingCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RoundingCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 constexpr auto kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr auto kInf = std::numeric_limits<double>::infinity();

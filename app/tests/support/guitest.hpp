@@ -25,8 +25,7 @@ enum class Dismiss { WithOk, WithEscape };
 
 // Runs action; every modal message box it opens is read and then dismissed (its OK button, or
 // Esc), and the boxes seen are returned in order. check, if given, runs while each box is open.
-std::vector<SeenBox> runDismissingBoxes(const std::function<void()>& action,
-                                        const std::function<void()>& check = {},
+std::vector<SeenBox> runDismissingBoxes(const std::function<void()>& action, const std::function<void()>& check = {},
                                         Dismiss dismiss = Dismiss::WithOk);
 
 // A fresh main window, shown and active, as after start.

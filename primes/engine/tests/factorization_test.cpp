@@ -16,7 +16,8 @@
 namespace primes {
 namespace {
 
-std::string utf8(const rt::Text& text) {
+std::string utf8(const rt::Text& text)
+{
     std::string out;
     for (const char16_t c : text) {  // the lines hold no surrogates
         if (c < 0x80) {
@@ -39,14 +40,16 @@ struct LineCase {
     const char* line;  // UTF-8
 };
 
-void PrintTo(const LineCase& c, std::ostream* out) {
+void PrintTo(const LineCase& c, std::ostream* out)
+{
     std::ostream& os = *out;
     os << c.name << " (" << c.n << ")";
 }
 
 class WorkedExamples : public testing::TestWithParam<LineCase> {};
 
-TEST_P(WorkedExamples, GiveTheirLineAsTheLoopDoes) {
+TEST_P(WorkedExamples, GiveTheirLineAsTheLoopDoes)
+{
     const LineCase& c = GetParam();
     const rt::Text line = factorizationLine(c.n);
     EXPECT_EQ(utf8(line), c.line);
@@ -57,32 +60,27 @@ TEST_P(WorkedExamples, GiveTheirLineAsTheLoopDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WorkedExamples,
-    testing::Values(
-        LineCase{"initial_input", 100, "100=2×2×5×5"},
-        LineCase{"prime", 101, "101是质数"},
-        LineCase{"zero", 0, "0无效"},
-        LineCase{"one", 1, "1无效"},
-        LineCase{"two", 2, "2是质数"},
-        LineCase{"three", 3, "3是质数"},
-        LineCase{"loop_ends_at_one", 4, "4=2×2"},
-        LineCase{"repeated_factor", 8, "8=2×2×2"},
-        LineCase{"three_primes", 1001, "1001=7×11×13"},
-        LineCase{"power_of_two", 65536, "65536=2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2"},
-        LineCase{"largest_in_box", 999999999, "999999999=3×3×3×3×37×333667"},
-        LineCase{"largest_prime_in_box", 999999937, "999999937是质数"},
-        LineCase{"two_large_factors", 123456789, "123456789=3×3×3607×3803"},
-        LineCase{"prime_cofactor_above_threshold", 20000038, "20000038=2×10000019"},
-        LineCase{"prime_cofactor_below_threshold", 19999982, "19999982=2×9999991"},
-        LineCase{"composite_cofactor_above_threshold", 200320126, "200320126=2×10007×10009"},
-        LineCase{"shortcut_needs_a_factor_first", 100160063, "100160063=10007×10009"},
-        LineCase{"twelve_from_twelve_and_a_half", 12, "12=2×2×3"},
-        LineCase{"largest_input", 2147483647, "2147483647是质数"},
-        LineCase{"square_of_largest_sieving_prime", 2147117569, "2147117569=46337×46337"},
-        LineCase{"thirty_factors", 1073741824,
-                 "1073741824=2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2"}),
+    testing::Values(LineCase{"initial_input", 100, "100=2×2×5×5"}, LineCase{"prime", 101, "101是质数"},
+                    LineCase{"zero", 0, "0无效"}, LineCase{"one", 1, "1无效"}, LineCase{"two", 2, "2是质数"},
+                    LineCase{"three", 3, "3是质数"}, LineCase{"loop_ends_at_one", 4, "4=2×2"},
+                    LineCase{"repeated_factor", 8, "8=2×2×2"}, LineCase{"three_primes", 1001, "1001=7×11×13"},
+                    LineCase{"power_of_two", 65536, "65536=2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2"},
+                    LineCase{"largest_in_box", 999999999, "999999999=3×3×3×3×37×333667"},
+                    LineCase{"largest_prime_in_box", 999999937, "999999937是质数"},
+                    LineCase{"two_large_factors", 123456789, "123456789=3×3×3607×3803"},
+                    LineCase{"prime_cofactor_above_threshold", 20000038, "20000038=2×10000019"},
+                    LineCase{"prime_cofactor_below_threshold", 19999982, "19999982=2×9999991"},
+                    LineCase{"composite_cofactor_above_threshold", 200320126, "200320126=2×10007×10009"},
+                    LineCase{"shortcut_needs_a_factor_first", 100160063, "100160063=10007×10009"},
+                    LineCase{"twelve_from_twelve_and_a_half", 12, "12=2×2×3"},
+                    LineCase{"largest_input", 2147483647, "2147483647是质数"},
+                    LineCase{"square_of_largest_sieving_prime", 2147117569, "2147117569=46337×46337"},
+                    LineCase{"thirty_factors", 1073741824,
+                             "1073741824=2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2"}),
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
-TEST(Factorization, NegativeNumbersRaiseInvalidArgumentAsTheLoopDoes) {
+TEST(Factorization, NegativeNumbersRaiseInvalidArgumentAsTheLoopDoes)
+{
     for (const std::int32_t n : {-1, -100, std::numeric_limits<std::int32_t>::min()}) {
         SCOPED_TRACE(n);
         try {
@@ -95,7 +93,8 @@ TEST(Factorization, NegativeNumbersRaiseInvalidArgumentAsTheLoopDoes) {
     }
 }
 
-TEST(Factorization, AgreesWithTheLoopOnEveryNumberUpTo50000) {
+TEST(Factorization, AgreesWithTheLoopOnEveryNumberUpTo50000)
+{
     for (std::int32_t n = 0; n <= 50000; ++n) {
         ASSERT_EQ(factorizationLine(n), reference::factorizationLoop(n).value()) << n;
     }
@@ -105,12 +104,14 @@ TEST(Factorization, AgreesWithTheLoopOnEveryNumberUpTo50000) {
 // most random 9-digit numbers cost it millions of passes. Candidates are drawn so that many
 // are cheap for it: plain random ones, and a small part times a prime above the shortcut's
 // threshold; the loop gives up on any that would exceed its budget.
-std::int32_t primeFrom(std::int32_t n) {
+std::int32_t primeFrom(std::int32_t n)
+{
     while (!是否质数(n)) ++n;
     return n;
 }
 
-TEST(Factorization, AgreesWithTheLoopOnRandomNumbersItCanAfford) {
+TEST(Factorization, AgreesWithTheLoopOnRandomNumbersItCanAfford)
+{
     std::mt19937 random(1999);
     std::uniform_int_distribution<std::int32_t> nineDigits(100000000, 999999999);
     std::uniform_int_distribution<std::int32_t> smallPart(2, 99);
@@ -134,7 +135,8 @@ TEST(Factorization, AgreesWithTheLoopOnRandomNumbersItCanAfford) {
     EXPECT_GT(shortcuts, 500);
 }
 
-TEST(PrimeFactors, AreAscendingPrimesWhoseProductIsTheNumber) {
+TEST(PrimeFactors, AreAscendingPrimesWhoseProductIsTheNumber)
+{
     std::mt19937 random(42);
     std::uniform_int_distribution<std::int32_t> any(2, std::numeric_limits<std::int32_t>::max());
     for (int trial = 0; trial < 3000; ++trial) {

@@ -13,7 +13,8 @@
 namespace primes {
 namespace {
 
-TEST(ForEachChunk, DoesEveryChunkExactlyOnceWhateverTheWorkers) {
+TEST(ForEachChunk, DoesEveryChunkExactlyOnceWhateverTheWorkers)
+{
     for (const unsigned workers : {1u, 2u, 5u}) {
         SCOPED_TRACE(workers);
         std::vector<std::atomic<int>> done(1000);
@@ -29,12 +30,14 @@ TEST(ForEachChunk, DoesEveryChunkExactlyOnceWhateverTheWorkers) {
     }
 }
 
-TEST(ForEachChunk, NoChunksCallsNothing) {
+TEST(ForEachChunk, NoChunksCallsNothing)
+{
     forEachChunk(0, 2, [](unsigned, std::size_t) { ADD_FAILURE() << "called"; });
 }
 
 // Memory running out inside a helper thread must reach the listing command as std::bad_alloc.
-TEST(ForEachChunk, RethrowsTheFirstFailureOfAnyWorker) {
+TEST(ForEachChunk, RethrowsTheFirstFailureOfAnyWorker)
+{
     for (const unsigned workers : {1u, 2u}) {
         SCOPED_TRACE(workers);
         std::atomic<int> started{0};

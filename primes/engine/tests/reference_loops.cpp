@@ -4,7 +4,8 @@
 
 namespace primes::reference {
 
-bool isPrimeOneByOne(const std::int32_t& n) {
+bool isPrimeOneByOne(const std::int32_t& n)
+{
     const std::int32_t limit = trialLimit(n);
     bool result = true;
     for (std::int32_t i = 2; i <= limit; ++i) {
@@ -16,7 +17,8 @@ bool isPrimeOneByOne(const std::int32_t& n) {
     return result;
 }
 
-Listing listingLoop(std::int32_t a, std::int32_t b) {
+Listing listingLoop(std::int32_t a, std::int32_t b)
+{
     Listing listing;
     if (a < 2) a = 2;
     for (std::int64_t wide = a; wide <= b; ++wide) {  // i = b must not overflow the counter
@@ -29,7 +31,8 @@ Listing listingLoop(std::int32_t a, std::int32_t b) {
     return listing;
 }
 
-std::optional<rt::Text> factorizationLoop(std::int32_t typed, std::uint64_t budget) {
+std::optional<rt::Text> factorizationLoop(std::int32_t typed, std::uint64_t budget)
+{
     std::uint8_t factorCount = 0;
     std::int32_t n = typed;
     std::int32_t i = 2;

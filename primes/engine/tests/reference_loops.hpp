@@ -26,7 +26,7 @@ Listing listingLoop(std::int32_t a, std::int32_t b);
 // The factorization command's loop, large-cofactor shortcut included. Gives up (nullopt)
 // rather than exceed `budget` steps, counting one per pass and trialLimit(n) per call of
 // 是否质数 inside the loop (the most that call can cost).
-std::optional<rt::Text> factorizationLoop(
-    std::int32_t typed, std::uint64_t budget = std::numeric_limits<std::uint64_t>::max());
+std::optional<rt::Text> factorizationLoop(std::int32_t typed,
+                                          std::uint64_t budget = std::numeric_limits<std::uint64_t>::max());
 
 }  // namespace primes::reference
