@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runtime/utf8.hpp"
 #include "bench/external.hpp"
 #include "bench/report.hpp"
 #include "primes/engine/factorization.hpp"
@@ -43,24 +44,6 @@ void writeNumbers(const std::string& path, const std::vector<std::int32_t>& numb
 {
     std::ofstream out(path);
     for (const std::int32_t n : numbers) out << n << '\n';
-}
-
-std::string utf8(const rt::Text& text)
-{
-    std::string out;
-    for (const char16_t c : text) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
 }
 
 // The fastest of `passes` passes over all numbers (no clock read inside a pass), and per
@@ -114,7 +97,7 @@ void reportSlowest(const std::vector<std::int32_t>& numbers, std::vector<double>
     };
     const auto slowest = std::max_element(perNumber.begin(), perNumber.end());
     line("slowest number, fastest of its 3 timings: " + formatSeconds(*slowest) + " for " +
-         utf8(primes::factorizationLine(numbers[slowest - perNumber.begin()])) +
+         rt::utf8Of(primes::factorizationLine(numbers[slowest - perNumber.begin()])) +
          "; numbers at 50 us or more: " + std::to_string(over(perNumber)));
 
     std::vector<std::size_t> order(numbers.size());
@@ -132,7 +115,7 @@ void reportSlowest(const std::vector<std::int32_t>& numbers, std::vector<double>
     }
     const auto retimed = std::max_element(perNumber.begin(), perNumber.end());
     line("the 200 slowest timed 30 times more each: slowest " + formatSeconds(*retimed) + " for " +
-         utf8(primes::factorizationLine(numbers[retimed - perNumber.begin()])) +
+         rt::utf8Of(primes::factorizationLine(numbers[retimed - perNumber.begin()])) +
          "; numbers at 50 us or more: " + std::to_string(over(perNumber)) + (characters == 0 ? " (no lines?)" : ""));
 }
 
@@ -144,7 +127,7 @@ void benchWorkedExamples()
             " worked examples (12.5 taken as 12); per number the fastest of 200 runs");
     const Timings timings = timeLines(examples, 200);
     for (std::size_t k = 0; k < examples.size(); ++k) {
-        line(utf8(primes::factorizationLine(examples[k])) + "   " + formatSeconds(timings.perNumber[k]));
+        line(rt::utf8Of(primes::factorizationLine(examples[k])) + "   " + formatSeconds(timings.perNumber[k]));
     }
     TempFile input;
     writeNumbers(input.path(), examples);

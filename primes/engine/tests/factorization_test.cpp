@@ -9,30 +9,13 @@
 #include <string>
 
 #include "app/runtime/runtime.hpp"
+#include "app/runtime/utf8.hpp"
 #include "primes/engine/factorization.hpp"
 #include "primes/engine/isprime.hpp"
 #include "primes/engine/tests/reference_loops.hpp"
 
 namespace primes {
 namespace {
-
-std::string utf8(const rt::Text& text)
-{
-    std::string out;
-    for (const char16_t c : text) {  // the lines hold no surrogates
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 struct LineCase {
     const char* name;
@@ -52,10 +35,10 @@ TEST_P(WorkedExamples, GiveTheirLineAsTheLoopDoes)
 {
     const LineCase& c = GetParam();
     const rt::Text line = factorizationLine(c.n);
-    EXPECT_EQ(utf8(line), c.line);
+    EXPECT_EQ(rt::utf8Of(line), c.line);
     const std::optional<rt::Text> slow = reference::factorizationLoop(c.n);
     ASSERT_TRUE(slow.has_value());
-    EXPECT_EQ(utf8(*slow), c.line);
+    EXPECT_EQ(rt::utf8Of(*slow), c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
