@@ -10,9 +10,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KARVELO_BENCH_BUILD:-$root/build-bench}"
 
 bash "$root/scripts/deps.sh"
-if ! command -v primesieve > /dev/null; then
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq primesieve > /dev/null
-fi
+bash "$root/scripts/deps.sh" primesieve coreutils
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVELO_TESTS=OFF > /dev/null
 cmake --build "$build" -j2 --target prime_bench listview_bench > /dev/null

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs, as root on Debian, whatever the build, the tests or a headless run still lack.
-# Fast and silent when everything is there.
+# Installs, as root on Debian, whatever the build, the tests or a headless run still lack, or,
+# given package names, whatever of those is missing. Fast and silent when everything is there.
+#   scripts/deps.sh                  the build, the tests and the headless run
+#   scripts/deps.sh wine64 ...       only the packages named
 set -euo pipefail
 
-packages=(
+packages=("$@")
+[ $# -gt 0 ] || packages=(
   g++ cmake ninja-build pkgconf
   clang libclang-rt-14-dev clang-format  # the sanitizer build and the format check
   qt6-base-dev libgtest-dev

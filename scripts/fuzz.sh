@@ -24,17 +24,7 @@ done
 parallel=${FUZZ_PARALLEL:-1}
 
 # clang and its runtimes (libFuzzer, the sanitizers) are all it needs beyond the usual build.
-missing=()
-for package in clang libclang-rt-14-dev cmake ninja-build; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  [ "$(id -u)" -eq 0 ] || { echo "Missing packages: ${missing[*]}; install them as root." >&2; exit 1; }
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$(dirname "$0")/deps.sh" clang libclang-rt-14-dev cmake ninja-build
 
 build=build-fuzz
 if [ ! -f $build/CMakeCache.txt ]; then

@@ -14,7 +14,7 @@ rm -f "$shot"
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash -c '
   ./build/app/Pellumor 2> /dev/null & program=$!
   for _ in $(seq 100); do
-    # The window captioned Karvelo of the program's class (Qt also makes a 1x1 helper window).
+    # The window captioned Karvelo of class Pellumor (Qt also makes a 1x1 helper window).
     window=$(xwininfo -root -tree 2>/dev/null | awk "/\"Karvelo\": \\(\"Pellumor\"/ {print \$1; exit}")
     [ -n "$window" ] && break
     sleep 0.1

@@ -6,26 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(
-  cmake ninja-build libgtest-dev  # libgtest-dev: the GoogleTest sources, built for Windows here
-  g++-mingw-w64-x86-64-posix     # the posix thread model, which std::thread needs
-  binutils-mingw-w64-x86-64      # windres, for the resource script
+# libgtest-dev: the GoogleTest sources, built for Windows here; the posix thread model of
+# mingw-w64, which std::thread needs; windres for the resource script; Wine to run the tests.
+bash scripts/deps.sh \
+  cmake ninja-build libgtest-dev \
+  g++-mingw-w64-x86-64-posix \
+  binutils-mingw-w64-x86-64 \
   wine64
-)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages: ${missing[*]}. Run this as root, or install them with apt-get." >&2
-    exit 1
-  fi
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
 
 # Debian's wine64 installs its loader and server under /usr/lib/wine; the wine package would
 # add wrappers on the PATH.
