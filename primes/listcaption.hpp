@@ -7,7 +7,7 @@
 
 namespace karvelo {
 
-// Whole seconds between two times of day (date values with day part 0). A run that passes
+// Whole seconds between two times of day (date values on day 0). A run that passes
 // midnight ends on the next day, so an end before the start is a day later. Rounded into 16 bits:
 // a run of 32768 seconds or more is an rt::Error Overflow.
 std::int16_t elapsedSeconds(double start, double end);

@@ -96,7 +96,7 @@ double power(double base, double exponent);
 
 // ---- Clock and random numbers -----------------------------------------------------------------
 
-double timeOfDay();  // date value with day part 0: the local time of day in whole seconds
+double timeOfDay();  // a date value on day 0: the local time of day in whole seconds
 float timer();       // local seconds since midnight, with a fraction
 void seed(float value);
 float nextRandom();  // [0, 1), from the one generator of the program
