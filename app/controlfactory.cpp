@@ -143,8 +143,7 @@ QWidget* createControl(const ControlRecord& r, QWidget* parent)
     QWidget* widget = makeWidget(r, parent);
     widget->setObjectName(controlObjectName(r.name, r.index));
     widget->setFont(r.fontPoints > 0 ? songFont(r.fontPoints) : parent->font());
-    widget->setGeometry(twipsToPixels(r.place.left), twipsToPixels(r.place.top), twipsToPixels(r.place.width),
-                        twipsToPixels(r.place.height));
+    widget->setGeometry(pixelRect(r.place));
     if (r.kind == ControlKind::Label && (r.flags & kAutoSize)) {
         fitToCaption(*static_cast<QLabel*>(widget));
     }
@@ -157,7 +156,7 @@ QWidget* createControl(const ControlRecord& r, QWidget* parent)
     if (!r.accessibleName.empty()) {
         widget->setAccessibleName(toQString(r.accessibleName));
     }
-    widget->setProperty(kTabIndexProperty, r.tabIndex);
+    setTabIndex(*widget, r.tabIndex);
     return widget;
 }
 
@@ -166,6 +165,17 @@ void fitToCaption(QLabel& label)
     const QFontMetrics metrics(label.font());
     const int frame = 2 * label.frameWidth();
     label.resize(metrics.horizontalAdvance(label.text()) + frame, metrics.height() + frame);
+}
+
+QRect pixelRect(const Twips& place)
+{
+    return {twipsToPixels(place.left), twipsToPixels(place.top), twipsToPixels(place.width),
+            twipsToPixels(place.height)};
+}
+
+void setTabIndex(QWidget& widget, int tabIndex)
+{
+    widget.setProperty(kTabIndexProperty, tabIndex);
 }
 
 int tabIndexOf(const QWidget* widget)

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -24,7 +25,11 @@ QColor toQColor(Colour colour);
 // An auto-sized label fits its caption: one line in its font, inside its border, top-left fixed.
 void fitToCaption(QLabel& label);
 
-// The widget-wide tab index, kept as a property so that the window can chain the focus order.
+// A place in twips as pixels, 15 twips to the pixel.
+QRect pixelRect(const Twips& place);
+
+// The window-wide tab index, kept as a property so that the window can chain the focus order.
+void setTabIndex(QWidget& widget, int tabIndex);
 int tabIndexOf(const QWidget* widget);  // -1 when the widget has none
 
 // The control of that name on the window; a missing control is a fault of the records.

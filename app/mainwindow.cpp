@@ -66,9 +66,8 @@ void MainWindow::createControls()
                            QStringLiteral("日期计算")},
                           this);
     tab_->setObjectName(controlObjectName(kTabControl.name));
-    tab_->setGeometry(twipsToPixels(kTabControl.place.left), twipsToPixels(kTabControl.place.top),
-                      twipsToPixels(kTabControl.place.width), twipsToPixels(kTabControl.place.height));
-    tab_->tabBar()->setProperty("karveloTabIndex", kTabControl.tabIndex);
+    tab_->setGeometry(pixelRect(kTabControl.place));
+    setTabIndex(*tab_->tabBar(), kTabControl.tabIndex);
 
     const auto addPage = [this](std::span<const ControlRecord> records) {
         for (const ControlRecord& record : records) {

@@ -128,11 +128,6 @@ void attach(MainWindow& window, const WiringRow& row, int index, QWidget* contro
 
 }  // namespace
 
-std::span<const WiringRow> wiringTable()
-{
-    return kWiring;
-}
-
 void attachHandlers(MainWindow& window)
 {
     for (const WiringRow& row : kWiring) {

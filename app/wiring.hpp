@@ -2,7 +2,6 @@
 // The event-wiring table: every (control, event) pair of the window that has a handler, and the
 // one place where handlers are attached.
 
-#include <span>
 #include <string_view>
 
 namespace karvelo {
@@ -25,8 +24,6 @@ struct WiringRow {
     Event event;
     Handler handler;
 };
-
-std::span<const WiringRow> wiringTable();
 
 void attachHandlers(MainWindow& window);
 

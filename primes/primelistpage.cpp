@@ -147,14 +147,12 @@ void PrimeListPage::listCommand()
         list_.clearText();
         const std::int32_t a = rt::integerFromText(toText(range_[0]->text()));
         const std::int32_t b = rt::integerFromText(toText(range_[1]->text()));
-        status_.setText(toQString(kWorking));
-        fitToCaption(status_);
+        showStatus(kWorking);
         // The window handles no events while the list is computed: paint the caption now.
         status_.repaint();
         primes::PrimeList primes = primes::listPrimes(a, b, options_);
         const std::int16_t seconds = elapsedSeconds(start, rt::timeOfDay());
-        status_.setText(toQString(successCaption(primes.count, seconds)));
-        fitToCaption(status_);
+        showStatus(successCaption(primes.count, seconds));
         list_.setListText(std::move(primes.bytes), primes.size);
     } catch (const rt::Error&) {
         failed();
@@ -166,9 +164,14 @@ void PrimeListPage::listCommand()
 void PrimeListPage::failed()
 {
     list_.clearText();
-    status_.setText(toQString(kError));
-    fitToCaption(status_);
+    showStatus(kError);
     messageBox(&window_, kBadInput, MessageIcon::Critical);
+}
+
+void PrimeListPage::showStatus(rt::TextView caption)
+{
+    status_.setText(toQString(caption));
+    fitToCaption(status_);  // Label2 sizes itself to its caption
 }
 
 }  // namespace karvelo

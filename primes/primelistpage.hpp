@@ -4,6 +4,7 @@
 #include <span>
 
 #include "app/controlrecord.hpp"
+#include "app/runtime/runtime.hpp"
 #include "primes/engine/listing.hpp"
 
 class QLabel;
@@ -30,6 +31,7 @@ public:
 
 private:
     void failed();
+    void showStatus(rt::TextView caption);
 
     QWidget& window_;
     QLineEdit* range_[2];
