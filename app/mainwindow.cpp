@@ -8,9 +8,6 @@
 #include <QScreen>
 #include <QTabBar>
 
-#include "app/controlfactory.hpp"
-#include "app/messagebox.hpp"
-#include "app/songfont.hpp"
 #include "app/tabcontrol.hpp"
 #include "app/wiring.hpp"
 #include "dates/datepage.hpp"
@@ -18,6 +15,9 @@
 #include "primes/factorpage.hpp"
 #include "primes/primelistpage.hpp"
 #include "resources/resources.hpp"
+#include "ui/controlfactory.hpp"
+#include "ui/messagebox.hpp"
+#include "ui/songfont.hpp"
 
 namespace karvelo {
 namespace {
@@ -26,14 +26,17 @@ constexpr Twips kClientArea{0, 0, 6555, 5640};
 
 // The window's own controls, front to back: 关于 overlaps the tab row and stays in front.
 constexpr ControlRecord kAboutButton{.kind = ControlKind::CommandButton,
-                                     .name = u"关于",
+                                     .id = MainWindow::关于,
                                      .place = {5760, 30, 765, 300},
                                      .text = u"关于",
                                      .backColour = rgb(224, 224, 224),
                                      .flags = kGraphical,
                                      .tabIndex = 11};
-constexpr ControlRecord kTabControl{
-    .kind = ControlKind::TabControl, .name = u"SSTab1", .place = {0, 30, 6555, 5625}, .tabIndex = 0};
+constexpr TabControlRecord kTabControl{.id = MainWindow::SSTab1,
+                                       .place = {0, 30, 6555, 5625},
+                                       .captions = {u"求质数", u"因式分解", u"身份证校验码", u"日期计算"},
+                                       .captionPoints = 10.5,
+                                       .tabIndex = 0};
 
 constexpr std::u16string_view kAboutPrompt =
     u"Dravin·编制的免费小软件，谢谢大家使用！\r我的邮箱地址karvelo@example.com";
@@ -62,12 +65,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls()
 {
-    tab_ = new TabControl({QStringLiteral("求质数"), QStringLiteral("因式分解"), QStringLiteral("身份证校验码"),
-                           QStringLiteral("日期计算")},
-                          this);
-    tab_->setObjectName(controlObjectName(kTabControl.name));
-    tab_->setGeometry(pixelRect(kTabControl.place));
-    setTabIndex(*tab_->tabBar(), kTabControl.tabIndex);
+    tab_ = new TabControl(kTabControl, this);
 
     const auto addPage = [this](std::span<const ControlRecord> records) {
         for (const ControlRecord& record : records) {

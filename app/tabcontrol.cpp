@@ -3,8 +3,9 @@
 #include <QPainter>
 #include <QTabBar>
 
-#include "app/controlrecord.hpp"
-#include "app/songfont.hpp"
+#include "ui/controlfactory.hpp"
+#include "ui/qtext.hpp"
+#include "ui/songfont.hpp"
 
 namespace karvelo {
 namespace {
@@ -25,8 +26,12 @@ protected:
 
 }  // namespace
 
-TabControl::TabControl(const QStringList& captions, QWidget* parent) : QWidget(parent), tabBar_(new TabRow(this))
+TabControl::TabControl(const TabControlRecord& record, QWidget* parent) : QWidget(parent), tabBar_(new TabRow(this))
 {
+    setObjectName(controlObjectName(record.id));
+    setGeometry(pixelRect(record.place));
+    setTabIndex(*tabBar_, record.tabIndex);
+
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::Button, Qt::white);
@@ -35,22 +40,22 @@ TabControl::TabControl(const QStringList& captions, QWidget* parent) : QWidget(p
     setPalette(white);
     setAutoFillBackground(true);
 
-    for (int i = 0; i < captions.size(); ++i) {
+    for (std::size_t i = 0; i < record.captions.size(); ++i) {
         auto* page = new QWidget(this);
-        page->setObjectName(QStringLiteral("SSTab1Page%1").arg(i));
+        page->setObjectName(objectName() + QStringLiteral("Page%1").arg(i));
         page->setVisible(i == 0);
         pages_.append(page);
     }
 
-    tabBar_->setFont(songFont(10.5));
+    tabBar_->setFont(songFont(record.captionPoints));
     tabBar_->setExpanding(false);
     tabBar_->setDrawBase(false);
     tabBar_->setUsesScrollButtons(false);
     tabBar_->setElideMode(Qt::ElideNone);
-    // Clicking a tab gives it the focus, as the tab control of the original window does.
+    // Clicking a tab gives the tab strip the focus, so that the arrow keys then change pages.
     tabBar_->setFocusPolicy(Qt::StrongFocus);
-    for (const QString& caption : captions) {
-        tabBar_->addTab(caption);
+    for (const std::u16string_view caption : record.captions) {
+        tabBar_->addTab(toQString(caption));
     }
     tabBar_->move(0, 0);
     tabBar_->raise();

@@ -1,50 +1,48 @@
 #include "app/wiring.hpp"
 
+#include <optional>
+#include <stdexcept>
+
 #include <QAbstractButton>
 #include <QKeyEvent>
-#include <QMouseEvent>
 
-#include "app/controlfactory.hpp"
 #include "app/mainwindow.hpp"
 #include "dates/datepage.hpp"
 #include "idcheck/idcheckpage.hpp"
 #include "primes/factorpage.hpp"
 #include "primes/primelistpage.hpp"
+#include "ui/controlfactory.hpp"
 
 namespace karvelo {
 namespace {
 
 constexpr int kEnter = 13;
 
-// The main window's Load and KeyPress are not here: the window runs them itself.
 constexpr WiringRow kWiring[] = {
-    {u"关于", Event::Click, [](MainWindow& w, const EventArgs&) { w.aboutClick(); }},
-    {u"开始", Event::Click, [](MainWindow& w, const EventArgs&) { w.primeListPage().listCommand(); }},
-    {u"输入", Event::GotFocus, [](MainWindow& w, const EventArgs& e) { w.primeListPage().selectRange(e.index); }},
-    {u"输入", Event::KeyPress,
+    {MainWindow::关于, Event::Click, [](MainWindow& w, const EventArgs&) { w.aboutClick(); }},
+    {PrimeListPage::开始, Event::Click, [](MainWindow& w, const EventArgs&) { w.primeListPage().listCommand(); }},
+    {PrimeListPage::输入, Event::GotFocus,
+     [](MainWindow& w, const EventArgs& e) { w.primeListPage().selectRange(e.index); }},
+    {PrimeListPage::输入, Event::KeyPress,
      [](MainWindow& w, const EventArgs& e) {
          if (e.keyCode == kEnter) w.primeListPage().listCommand();
      }},
-    {u"因式分解", Event::Click, [](MainWindow& w, const EventArgs&) { w.factorPage().factorCommand(); }},
-    {u"因式分解Text1", Event::KeyPress,
+    {FactorPage::因式分解, Event::Click, [](MainWindow& w, const EventArgs&) { w.factorPage().factorCommand(); }},
+    {FactorPage::因式分解Text1, Event::KeyPress,
      [](MainWindow& w, const EventArgs& e) {
          if (e.keyCode == kEnter) w.factorPage().factorCommand();
      }},
-    {u"身份证Command1", Event::Click, [](MainWindow& w, const EventArgs&) { w.idCheckPage().checkCommand(); }},
-    {u"身份证Command1", Event::MouseDown, [](MainWindow& w, const EventArgs&) { w.idCheckPage().randomFace(); }},
-    {u"身份证Command1", Event::MouseUp, [](MainWindow& w, const EventArgs&) { w.idCheckPage().greyFace(); }},
-    {u"身份证Text1", Event::KeyDown,
+    {IdCheckPage::身份证Command1, Event::Click,
+     [](MainWindow& w, const EventArgs&) { w.idCheckPage().checkCommand(); }},
+    {IdCheckPage::身份证Command1, Event::MouseDown,
+     [](MainWindow& w, const EventArgs&) { w.idCheckPage().randomFace(); }},
+    {IdCheckPage::身份证Command1, Event::MouseUp, [](MainWindow& w, const EventArgs&) { w.idCheckPage().greyFace(); }},
+    {IdCheckPage::身份证Text1, Event::KeyDown,
      [](MainWindow& w, const EventArgs& e) {
          if (e.keyCode == kEnter) w.idCheckPage().checkCommand();
      }},
-    {u"Command1", Event::Click, [](MainWindow& w, const EventArgs&) { w.datePage().dateCommand(); }},
+    {DatePage::Command1, Event::Click, [](MainWindow& w, const EventArgs&) { w.datePage().dateCommand(); }},
 };
-
-int shiftOf(Qt::KeyboardModifiers modifiers)
-{
-    return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
-           (modifiers & Qt::AltModifier ? 4 : 0);
-}
 
 int keyCodeOf(const QKeyEvent& key)
 {
@@ -52,16 +50,6 @@ int keyCodeOf(const QKeyEvent& key)
         return kEnter;
     }
     return key.key() & 0xFFFF;
-}
-
-int buttonOf(Qt::MouseButton button)
-{
-    switch (button) {
-        case Qt::LeftButton: return 1;
-        case Qt::RightButton: return 2;
-        case Qt::MiddleButton: return 4;
-        default: return 0;
-    }
 }
 
 // Turns the Qt events of one control into calls of one handler.
@@ -89,9 +77,7 @@ public:
             }
             case Event::KeyDown: {
                 if (event->type() != QEvent::KeyPress) return false;
-                const auto* key = static_cast<QKeyEvent*>(event);
-                args.keyCode = keyCodeOf(*key);
-                args.shift = shiftOf(key->modifiers());
+                args.keyCode = keyCodeOf(*static_cast<QKeyEvent*>(event));
                 break;
             }
             case Event::MouseDown:
@@ -99,9 +85,6 @@ public:
                 const QEvent::Type wanted =
                     row_.event == Event::MouseDown ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease;
                 if (event->type() != wanted) return false;
-                const auto* mouse = static_cast<QMouseEvent*>(event);
-                args.button = buttonOf(mouse->button());
-                args.shift = shiftOf(mouse->modifiers());
                 break;
             }
             case Event::Click: return false;
@@ -116,31 +99,53 @@ private:
     int index_;
 };
 
+[[noreturn]] void faultOf(const WiringRow& row, const char* what)
+{
+    throw std::logic_error("wiring: " + controlObjectName(row.control).toStdString() + " " + what);
+}
+
 void attach(MainWindow& window, const WiringRow& row, int index, QWidget* control)
 {
     if (row.event == Event::Click) {
-        QObject::connect(static_cast<QAbstractButton*>(control), &QAbstractButton::clicked, &window,
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        if (button == nullptr) faultOf(row, "has a Click row but is no button");
+        QObject::connect(button, &QAbstractButton::clicked, &window,
                          [&window, &row, index] { row.handler(window, EventArgs{.index = index}); });
         return;
     }
     new Dispatcher(window, row, index, control);
 }
 
+// The member index of "输入(1)" for the array 输入; -1 for the control itself; nothing otherwise.
+std::optional<int> memberIndex(const QString& objectName, const QString& name)
+{
+    if (objectName == name) return -1;
+    const QString arrayPrefix = name + QLatin1Char('(');
+    if (!objectName.startsWith(arrayPrefix) || !objectName.endsWith(QLatin1Char(')'))) return std::nullopt;
+    bool number = false;
+    const int index = objectName.mid(arrayPrefix.size()).chopped(1).toInt(&number);
+    return number ? std::optional<int>(index) : std::nullopt;
+}
+
 }  // namespace
 
-void attachHandlers(MainWindow& window)
+std::span<const WiringRow> wiringTable()
 {
-    for (const WiringRow& row : kWiring) {
+    return kWiring;
+}
+
+void attachHandlers(MainWindow& window, std::span<const WiringRow> rows)
+{
+    for (const WiringRow& row : rows) {
         const QString name = controlObjectName(row.control);
-        const QString arrayPrefix = name + QLatin1Char('(');
+        int attached = 0;
         for (QWidget* control : window.findChildren<QWidget*>()) {
-            const QString objectName = control->objectName();
-            if (objectName == name) {
-                attach(window, row, -1, control);
-            } else if (objectName.startsWith(arrayPrefix)) {
-                attach(window, row, objectName.mid(arrayPrefix.size()).chopped(1).toInt(), control);
+            if (const std::optional<int> index = memberIndex(control->objectName(), name)) {
+                attach(window, row, *index, control);
+                ++attached;
             }
         }
+        if (attached == 0) faultOf(row, "names no control of the window");
     }
 }
 

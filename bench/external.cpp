@@ -1,4 +1,4 @@
-#include "bench/external.hpp"
+#include "external.hpp"
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -13,7 +13,7 @@
 
 extern char** environ;
 
-namespace bench {
+namespace karvelo::bench {
 
 ExternalRun runProgram(const std::vector<std::string>& argv, const std::string& input, const std::string& output)
 {
@@ -54,4 +54,4 @@ bool onPath(const std::string& name)
     return false;
 }
 
-}  // namespace bench
+}  // namespace karvelo::bench

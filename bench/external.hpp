@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace bench {
+namespace karvelo::bench {
 
 struct ExternalRun {
     double seconds = 0;   // wall time from start to exit
@@ -19,4 +19,4 @@ ExternalRun runProgram(const std::vector<std::string>& argv, const std::string& 
 // Whether a program of that name can be found on PATH.
 bool onPath(const std::string& name);
 
-}  // namespace bench
+}  // namespace karvelo::bench

@@ -1,4 +1,4 @@
-#include "bench/factor_bench.hpp"
+#include "factor_bench.hpp"
 
 #include <unistd.h>
 
@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/runtime/utf8.hpp"
-#include "bench/external.hpp"
-#include "bench/report.hpp"
+#include "external.hpp"
 #include "primes/engine/factorization.hpp"
 #include "primes/engine/isprime.hpp"
+#include "report.hpp"
+#include "runtime/utf8.hpp"
 
-namespace bench {
+namespace karvelo::bench {
 
 namespace {
 
@@ -184,4 +184,4 @@ void benchFactorization()
     benchRandomNumbers();
 }
 
-}  // namespace bench
+}  // namespace karvelo::bench

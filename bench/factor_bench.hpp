@@ -2,8 +2,8 @@
 // Factorization: the engine against GNU factor on the worked examples and on random 9-digit
 // numbers, with the slowest single number.
 
-namespace bench {
+namespace karvelo::bench {
 
 void benchFactorization();
 
-}  // namespace bench
+}  // namespace karvelo::bench

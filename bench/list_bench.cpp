@@ -1,4 +1,4 @@
-#include "bench/list_bench.hpp"
+#include "list_bench.hpp"
 
 #include <charconv>
 #include <chrono>
@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "bench/external.hpp"
-#include "bench/report.hpp"
+#include "external.hpp"
 #include "primes/engine/isprime.hpp"
 #include "primes/engine/listing.hpp"
+#include "report.hpp"
 
-namespace bench {
+namespace karvelo::bench {
 
 namespace {
 
@@ -122,4 +122,4 @@ void benchLists(const ListBenchOptions& options)
     }
 }
 
-}  // namespace bench
+}  // namespace karvelo::bench

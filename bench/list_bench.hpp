@@ -1,7 +1,7 @@
 #pragma once
 // The list text of ranges: the engine against primesieve's print and the plain loop.
 
-namespace bench {
+namespace karvelo::bench {
 
 struct ListBenchOptions {
     bool plainLoop = true;         // whether to run the plain loop of 是否质数 at all
@@ -10,4 +10,4 @@ struct ListBenchOptions {
 
 void benchLists(const ListBenchOptions& options);
 
-}  // namespace bench
+}  // namespace karvelo::bench

@@ -19,10 +19,10 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "app/controlfactory.hpp"
 #include "app/mainwindow.hpp"
-#include "primes/listview.hpp"
+#include "listview/listview.hpp"
 #include "primes/primelistpage.hpp"
+#include "ui/controlfactory.hpp"
 
 namespace {
 
@@ -90,10 +90,10 @@ int main(int argc, char* argv[])
     karvelo::MainWindow window;
     window.showCentred();
     [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window);
-    auto& view = karvelo::control<karvelo::ListView>(window, u"RichTextBox1");
-    auto& status = karvelo::control<QLabel>(window, u"Label2");
-    karvelo::control<QLineEdit>(window, u"输入", 0).setText(QStringLiteral("0"));
-    karvelo::control<QLineEdit>(window, u"输入", 1).setText(QStringLiteral("999999999"));
+    auto& view = karvelo::control<karvelo::ListView>(window, PrimeListPage::RichTextBox1);
+    auto& status = karvelo::control<QLabel>(window, PrimeListPage::Label2);
+    karvelo::control<QLineEdit>(window, PrimeListPage::输入(0)).setText(QStringLiteral("0"));
+    karvelo::control<QLineEdit>(window, PrimeListPage::输入(1)).setText(QStringLiteral("999999999"));
     const double startMegabytes = peakMegabytes();
 
     const double command = secondsOf([&] { window.primeListPage().listCommand(); });

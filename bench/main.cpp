@@ -11,9 +11,9 @@
 #include <string>
 #include <thread>
 
-#include "bench/factor_bench.hpp"
-#include "bench/list_bench.hpp"
-#include "bench/memory_bench.hpp"
+#include "factor_bench.hpp"
+#include "list_bench.hpp"
+#include "memory_bench.hpp"
 
 namespace {
 

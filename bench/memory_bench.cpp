@@ -1,12 +1,12 @@
-#include "bench/memory_bench.hpp"
+#include "memory_bench.hpp"
 
 #include <string>
 
-#include "bench/external.hpp"
-#include "bench/report.hpp"
+#include "external.hpp"
 #include "primes/engine/listing.hpp"
+#include "report.hpp"
 
-namespace bench {
+namespace karvelo::bench {
 
 namespace {
 
@@ -33,4 +33,4 @@ void benchPeakMemory()
     line("(process wall time, start-up and exit included: " + formatSeconds(run.seconds) + ")");
 }
 
-}  // namespace bench
+}  // namespace karvelo::bench

@@ -1,11 +1,11 @@
 #pragma once
 // Peak memory of listing [0, 999999999], measured on a process that does nothing else.
 
-namespace bench {
+namespace karvelo::bench {
 
 void benchPeakMemory();
 
 // The child's work: lists [a, b] and exits 0 when count and size are the expected ones.
 int listOnly(int a, int b, long expectedCount, long expectedBytes);
 
-}  // namespace bench
+}  // namespace karvelo::bench

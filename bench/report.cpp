@@ -1,8 +1,8 @@
-#include "bench/report.hpp"
+#include "report.hpp"
 
 #include <cstdio>
 
-namespace bench {
+namespace karvelo::bench {
 
 std::string formatSeconds(double seconds)
 {
@@ -42,4 +42,4 @@ void line(const std::string& text)
     std::fflush(stdout);
 }
 
-}  // namespace bench
+}  // namespace karvelo::bench

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <string>
 
-namespace bench {
+namespace karvelo::bench {
 
 // Wall seconds of one call of f.
 template <class F>
@@ -35,4 +35,4 @@ std::string formatBytes(double bytes);               // "501,959,790 B (478.7 Mi
 void heading(const std::string& title);
 void line(const std::string& text);
 
-}  // namespace bench
+}  // namespace karvelo::bench

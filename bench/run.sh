@@ -9,10 +9,10 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KARVELO_BENCH_BUILD:-$root/build-bench}"
 
-bash "$root/scripts/deps.sh"
+bash "$root/scripts/deps.sh" program
 bash "$root/scripts/deps.sh" primesieve coreutils
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVELO_TESTS=OFF > /dev/null
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVELO_TESTS=OFF -DKARVELO_BENCH=ON > /dev/null
 cmake --build "$build" -j2 --target prime_bench listview_bench > /dev/null
 "$build/bench/prime_bench" "$@"
 echo

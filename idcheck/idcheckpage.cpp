@@ -5,10 +5,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/controlfactory.hpp"
-#include "app/messagebox.hpp"
-#include "app/qtext.hpp"
-#include "idcheck/checkcode.hpp"
+#include "idcheck/engine/checkcode.hpp"
+#include "ui/controlfactory.hpp"
+#include "ui/messagebox.hpp"
+#include "ui/qtext.hpp"
 
 namespace karvelo {
 namespace {
@@ -19,7 +19,7 @@ constexpr Colour kBlue = rgb(0, 0, 255);
 // The sample number is made up: region 990000 belongs to no place, so it is nobody's number.
 constexpr ControlRecord kControls[] = {
     {.kind = ControlKind::Label,
-     .name = u"身份证Label2",
+     .id = IdCheckPage::身份证Label2,
      .page = 2,
      .place = {495, 450, 1215, 240},
      .text = u"身份证号码",
@@ -29,7 +29,7 @@ constexpr ControlRecord kControls[] = {
      .flags = kAutoSize | kCentred,
      .tabIndex = 15},
     {.kind = ControlKind::TextBox,
-     .name = u"身份证Text1",
+     .id = IdCheckPage::身份证Text1,
      .page = 2,
      .place = {450, 945, 2445, 315},
      .text = u"99000019491001001",
@@ -39,7 +39,7 @@ constexpr ControlRecord kControls[] = {
      .tabIndex = 12,
      .accessibleName = u"身份证号码"},
     {.kind = ControlKind::Label,
-     .name = u"身份证Label1",
+     .id = IdCheckPage::身份证Label1,
      .page = 2,
      .place = {1470, 1425, 1455, 240},
      .text = u"的最后一位是",
@@ -49,7 +49,7 @@ constexpr ControlRecord kControls[] = {
      .flags = kAutoSize | kCentred,
      .tabIndex = 16},
     {.kind = ControlKind::Label,
-     .name = u"身份证Label3",
+     .id = IdCheckPage::身份证Label3,
      .page = 2,
      .place = {4350, 915, 840, 1635},
      .text = u"?",
@@ -59,7 +59,7 @@ constexpr ControlRecord kControls[] = {
      .flags = kAutoSize | kCentred | kBorder,
      .tabIndex = 14},
     {.kind = ControlKind::CommandButton,
-     .name = u"身份证Command1",
+     .id = IdCheckPage::身份证Command1,
      .page = 2,
      .place = {1890, 2175, 915, 345},
      .text = u"计算",
@@ -68,7 +68,7 @@ constexpr ControlRecord kControls[] = {
      .toolTip = u"也可按回车键执行",
      .tabIndex = 13},
     {.kind = ControlKind::TextBox,
-     .name = u"Text4",
+     .id = IdCheckPage::Text4,
      .page = 2,
      .place = {525, 3390, 5505, 915},
      .foreColour = kBlue,
@@ -90,10 +90,10 @@ std::span<const ControlRecord> IdCheckPage::controls()
 
 IdCheckPage::IdCheckPage(QWidget& window)
     : window_(window),
-      number_(control<QLineEdit>(window, u"身份证Text1")),
-      result_(control<QLabel>(window, u"身份证Label3")),
-      button_(control<QPushButton>(window, u"身份证Command1")),
-      help_(control<QPlainTextEdit>(window, u"Text4"))
+      number_(control<QLineEdit>(window, 身份证Text1)),
+      result_(control<QLabel>(window, 身份证Label3)),
+      button_(control<QPushButton>(window, 身份证Command1)),
+      help_(control<QPlainTextEdit>(window, Text4))
 {
 }
 

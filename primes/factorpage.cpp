@@ -3,17 +3,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "app/controlfactory.hpp"
-#include "app/messagebox.hpp"
-#include "app/qtext.hpp"
 #include "primes/engine/factorization.hpp"
+#include "ui/controlfactory.hpp"
+#include "ui/messagebox.hpp"
+#include "ui/qtext.hpp"
 
 namespace karvelo {
 namespace {
 
 constexpr ControlRecord kControls[] = {
     {.kind = ControlKind::TextBox,
-     .name = u"因式分解Text1",
+     .id = FactorPage::因式分解Text1,
      .page = 1,
      .place = {450, 760, 1395, 315},
      .text = u"100",
@@ -22,7 +22,7 @@ constexpr ControlRecord kControls[] = {
      .tabIndex = 8,
      .accessibleName = u"要分解的整数"},
     {.kind = ControlKind::CommandButton,
-     .name = u"因式分解",
+     .id = FactorPage::因式分解,
      .page = 1,
      .place = {5010, 740, 915, 345},
      .text = u"因式分解",
@@ -30,7 +30,7 @@ constexpr ControlRecord kControls[] = {
      .flags = kGraphical,
      .tabIndex = 9},
     {.kind = ControlKind::TextBox,
-     .name = u"因式分解Text2",
+     .id = FactorPage::因式分解Text2,
      .page = 1,
      .place = {450, 1550, 5535, 1245},
      .fontPoints = 10.5,
@@ -48,8 +48,8 @@ std::span<const ControlRecord> FactorPage::controls()
 
 FactorPage::FactorPage(QWidget& window)
     : window_(window),
-      input_(control<QLineEdit>(window, u"因式分解Text1")),
-      result_(control<QPlainTextEdit>(window, u"因式分解Text2"))
+      input_(control<QLineEdit>(window, 因式分解Text1)),
+      result_(control<QPlainTextEdit>(window, 因式分解Text2))
 {
 }
 

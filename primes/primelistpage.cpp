@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "app/controlfactory.hpp"
-#include "app/messagebox.hpp"
-#include "app/qtext.hpp"
-#include "primes/listcaption.hpp"
-#include "primes/listview.hpp"
+#include "listview/listview.hpp"
+#include "primes/engine/listcaption.hpp"
+#include "ui/controlfactory.hpp"
+#include "ui/messagebox.hpp"
+#include "ui/qtext.hpp"
 
 namespace karvelo {
 namespace {
@@ -21,7 +21,7 @@ constexpr Colour kLightGrey = rgb(224, 224, 224);
 
 constexpr ControlRecord kControls[] = {
     {.kind = ControlKind::CommandButton,
-     .name = u"开始",
+     .id = PrimeListPage::开始,
      .page = 0,
      .place = {3750, 4650, 915, 345},
      .text = u"计算",
@@ -30,15 +30,14 @@ constexpr ControlRecord kControls[] = {
      .toolTip = u"按Enter键开始计算，Esc键退出。",
      .tabIndex = 1},
     {.kind = ControlKind::PictureBox,
-     .name = u"Picture1",
+     .id = PrimeListPage::Picture1,
      .page = 0,
      .place = {0, 4425, 765, 795},
      .flags = kNoTabStop,
      .tabIndex = 2,
      .accessibleName = u"足球图片"},
     {.kind = ControlKind::TextBox,
-     .name = u"输入",
-     .index = 0,
+     .id = PrimeListPage::输入(0),
      .page = 0,
      .place = {1380, 4455, 1275, 315},
      .text = u"0",
@@ -47,8 +46,7 @@ constexpr ControlRecord kControls[] = {
      .tabIndex = 3,
      .accessibleName = u"范围下限"},
     {.kind = ControlKind::TextBox,
-     .name = u"输入",
-     .index = 1,
+     .id = PrimeListPage::输入(1),
      .page = 0,
      .place = {1380, 4815, 1275, 315},
      .text = u"100",
@@ -57,7 +55,7 @@ constexpr ControlRecord kControls[] = {
      .tabIndex = 4,
      .accessibleName = u"范围上限"},
     {.kind = ControlKind::RichTextBox,
-     .name = u"RichTextBox1",
+     .id = PrimeListPage::RichTextBox1,
      .page = 0,
      .place = {60, 405, 4665, 3930},
      .text = u"请操作",
@@ -65,8 +63,7 @@ constexpr ControlRecord kControls[] = {
      .tabIndex = 5,
      .accessibleName = u"质数列表"},
     {.kind = ControlKind::Label,
-     .name = u"Label1",
-     .index = 1,
+     .id = PrimeListPage::Label1(1),
      .page = 0,
      .place = {960, 4725, 210, 210},
      .text = u"至",
@@ -75,8 +72,7 @@ constexpr ControlRecord kControls[] = {
      .flags = kAutoSize,
      .tabIndex = 6},
     {.kind = ControlKind::Label,
-     .name = u"Label1",
-     .index = 2,
+     .id = PrimeListPage::Label1(2),
      .page = 0,
      .place = {2850, 4605, 795, 540},
      .text = u"之间的质数是:",
@@ -84,7 +80,7 @@ constexpr ControlRecord kControls[] = {
      .foreColour = kNavy,
      .tabIndex = 7},
     {.kind = ControlKind::TextBox,
-     .name = u"Text3",
+     .id = PrimeListPage::Text3,
      .page = 0,
      .place = {4860, 420, 1605, 4785},
      .foreColour = kBlue,
@@ -92,7 +88,7 @@ constexpr ControlRecord kControls[] = {
      .tabIndex = 35,
      .accessibleName = u"求质数说明"},
     {.kind = ControlKind::Label,
-     .name = u"Label2",
+     .id = PrimeListPage::Label2,
      .page = 0,
      .place = {90, 5280, 210, 210},
      .text = u"ok",
@@ -122,10 +118,10 @@ std::span<const ControlRecord> PrimeListPage::controls()
 
 PrimeListPage::PrimeListPage(QWidget& window)
     : window_(window),
-      range_{&control<QLineEdit>(window, u"输入", 0), &control<QLineEdit>(window, u"输入", 1)},
-      list_(control<ListView>(window, u"RichTextBox1")),
-      status_(control<QLabel>(window, u"Label2")),
-      help_(control<QPlainTextEdit>(window, u"Text3"))
+      range_{&control<QLineEdit>(window, 输入(0)), &control<QLineEdit>(window, 输入(1))},
+      list_(control<ListView>(window, RichTextBox1)),
+      status_(control<QLabel>(window, Label2)),
+      help_(control<QPlainTextEdit>(window, Text3))
 {
 }
 

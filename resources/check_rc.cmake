@@ -1,7 +1,8 @@
 # Compiles the Windows resource script to an object file with windres, as a mingw-w64 build does,
 # decompiles that object and checks that the icon and every version field came through: a script
 # that does not compile, a lost icon size or a garbled field fails.
-#   cmake -DWINDRES=<windres> -DRC=<karvelo.rc> -DWORK=<scratch folder> -P check_rc.cmake
+#   cmake -DWINDRES=<windres> -DRC=<karvelo.rc> -DVERSION_TEXT=1.00 -DVERSION_NUMBERS=1,0,0,0
+#         -DWORK=<scratch folder> -P check_rc.cmake
 
 if(NOT WINDRES)
   message("windres not found: the resource script was not compiled")
@@ -27,19 +28,25 @@ file(READ ${WORK}/karvelo-rc.rc decompiled)
 # "这是一个免费的绿色小软件。" as UTF-16 code units, the way windres writes a wide string back.
 set(comments [[VALUE "Comments", L"\x8fd9\x662f\x4e00\x4e2a\x514d\x8d39\x7684\x7eff\x8272\x5c0f\x8f6f\x4ef6\x3002"]])
 
+# The version as windres writes it back: "1, 0, 0, 0".
+string(REPLACE "," ", " version_numbers "${VERSION_NUMBERS}")
+if(NOT VERSION_TEXT MATCHES "^[0-9]+\\.[0-9][0-9]$")
+  message(FATAL_ERROR "the version text \"${VERSION_TEXT}\" is not of the form 1.00")
+endif()
+
 set(expected
     "LANGUAGE 4, 2"
-    "FILEVERSION 1, 0, 0, 0"
-    "PRODUCTVERSION 1, 0, 0, 0"
+    "FILEVERSION ${version_numbers}"
+    "PRODUCTVERSION ${version_numbers}"
     [[BLOCK "080404B0"]]
     ${comments}
     [[VALUE "CompanyName", "Dravin"]]
     [[VALUE "FileDescription", "Karvelo"]]
-    [[VALUE "FileVersion", "1.00"]]
+    "VALUE \"FileVersion\", \"${VERSION_TEXT}\""
     [[VALUE "InternalName", "Karvelo"]]
     [[VALUE "LegalTrademarks", "Dravin"]]
     [[VALUE "ProductName", "Karvelo"]]
-    [[VALUE "ProductVersion", "1.00"]]
+    "VALUE \"ProductVersion\", \"${VERSION_TEXT}\""
     [[VALUE "Translation", 0x804, 1200]]
     # The icon group: width, height and colour count in octal, then planes and bits per pixel.
     [["\040\040\020\000", 1, 4,]]

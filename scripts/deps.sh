@@ -1,19 +1,35 @@
 #!/usr/bin/env bash
-# Installs, as root on Debian, whatever the build, the tests or a headless run still lack, or,
-# given package names, whatever of those is missing. Fast and silent when everything is there.
-#   scripts/deps.sh                  the build, the tests and the headless run
-#   scripts/deps.sh wine64 ...       only the packages named
+# Installs, as root on Debian, whatever is missing of a set of packages. Fast and silent when
+# everything is there.
+#   scripts/deps.sh program          what building and running the program needs
+#   scripts/deps.sh tests            what the whole test command needs besides
+#   scripts/deps.sh NAME ...         only the packages named
 set -euo pipefail
 
-packages=("$@")
-[ $# -gt 0 ] || packages=(
-  g++ cmake ninja-build pkgconf
-  clang libclang-rt-14-dev clang-format  # the sanitizer build and the format check
-  qt6-base-dev libgtest-dev
-  fonts-arphic-uming            # a Song-style face standing in for 宋体
-  xvfb xauth x11-utils imagemagick  # a virtual display and its screenshot where there is none
-  binutils-mingw-w64-x86-64     # windres: the Windows resource script is compiled in the tests
-)
+case "${1:-}" in
+  program)
+    packages=(
+      g++ cmake ninja-build
+      qt6-base-dev                  # Qt Widgets
+      qt6-translations-l10n         # Qt's own texts in Chinese (qtbase_zh_CN.qm)
+      fonts-arphic-uming            # a Song-style face standing in for 宋体
+    )
+    # Without a display the program is shown on a virtual one and photographed there.
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      packages+=(xvfb xauth x11-utils imagemagick)
+    fi
+    ;;
+  tests)
+    packages=(
+      g++ cmake ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-arphic-uming
+      libgtest-dev
+      clang libclang-rt-14-dev clang-format  # the sanitizer build and the format check
+      binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix  # the Windows build
+      wine64 fonts-wine xvfb xauth zip unzip                 # running it under Wine
+    )
+    ;;
+  *) packages=("$@") ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

@@ -14,8 +14,12 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 shift || true
-all_targets=(integer_from_text number_from_text number_text_roundtrip date_from_text
-             date_text_roundtrip check_character factorization_line listing_ranges)
+# name, check, longest input, dictionary: one line per target in the one list of them.
+targets_def=fuzz/properties/include/fuzz/properties/targets.def
+field_of() {  # field_of TARGET N: the Nth field (1 = name) of that target's line
+  sed -n "s/^KARVELO_FUZZ_TARGET(\($1\), *\([^,]*\), *\([^,]*\), *\([^)]*\)).*/\\$2/p" "$targets_def"
+}
+mapfile -t all_targets < <(sed -n 's/^KARVELO_FUZZ_TARGET(\([a-z_]*\),.*/\1/p' "$targets_def")
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=("${all_targets[@]}")
 for target in "${targets[@]}"; do
@@ -24,28 +28,21 @@ done
 parallel=${FUZZ_PARALLEL:-1}
 
 # clang and its runtimes (libFuzzer, the sanitizers) are all it needs beyond the usual build.
-bash "$(dirname "$0")/deps.sh" clang libclang-rt-14-dev cmake ninja-build
+bash "$(dirname "$0")/deps.sh" clang libclang-rt-14-dev cmake ninja-build libgtest-dev
 
 build=build-fuzz
 if [ ! -f $build/CMakeCache.txt ]; then
   cmake -S . -B $build -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKARVELO_CORE_ONLY=ON -DKARVELO_FUZZ=ON -DKARVELO_TESTS=OFF
 fi
-cmake --build $build --parallel 2 --target fuzzers
+cmake --build $build --parallel "$(nproc)" --target fuzzers
 
 # Texts get room for long pastes; the binary inputs need only their few bytes.
-max_len_of() {
-  case $1 in
-    *_text|check_character) echo 256 ;;
-    *) echo 32 ;;
-  esac
-}
+max_len_of() { field_of "$1" 3; }
 dictionary_of() {
-  case $1 in
-    integer_from_text|number_from_text) echo fuzz/dictionaries/numbers.dict ;;
-    date_from_text) echo fuzz/dictionaries/dates.dict ;;
-    check_character) echo fuzz/dictionaries/check_character.dict ;;
-  esac
+  local name
+  name=$(field_of "$1" 4)
+  [ "$name" = - ] || echo "fuzz/dictionaries/$name.dict"
 }
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds and opens the program. Without a display it runs on a virtual X display, saves a
-# screenshot of the window, prints its path and exits.
+# Builds the program alone (no tests, no tools) in build/ and opens it. Without a display it runs
+# on a virtual X display, saves a screenshot of the window, prints its path and exits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/deps.sh program
+if [ ! -f build/CMakeCache.txt ]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVELO_TESTS=OFF
+fi
+cmake --build build --parallel "$(nproc)" --target Pellumor
 
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
   exec ./build/app/Pellumor

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds and runs every test through ctest: the Release build (g++), the same suite built with
-# clang++ under AddressSanitizer and UndefinedBehaviorSanitizer, and the widget-free core
-# cross-compiled for Windows and run under Wine. Last, the sources' format is checked.
+# clang++ under AddressSanitizer and UndefinedBehaviorSanitizer (with a leak that must be
+# reported), and the Windows build under Wine. Last, the sources' format is checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/build.sh build
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 600
+bash scripts/build.sh build-tests
+ctest --test-dir build-tests --output-on-failure --parallel "$(nproc)" --timeout 600
 
 bash scripts/build.sh build-sanitize
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

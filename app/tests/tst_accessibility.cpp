@@ -9,11 +9,11 @@
 #include <QTest>
 
 #include "app/tabcontrol.hpp"
-#include "app/tests/support/guitest.hpp"
 #include "dates/datepage.hpp"
 #include "idcheck/idcheckpage.hpp"
 #include "primes/factorpage.hpp"
 #include "primes/primelistpage.hpp"
+#include "support/guitest.hpp"
 
 using namespace karvelo;
 using namespace karvelo::test;
@@ -37,9 +37,8 @@ QList<QAccessible::Role> rolesOf(ControlKind kind)
         case ControlKind::CommandButton: return {QAccessible::Button};
         case ControlKind::PictureBox: return {QAccessible::Graphic, QAccessible::StaticText};
         case ControlKind::MonthView: return {QAccessible::Table, QAccessible::Client, QAccessible::Pane};
-        case ControlKind::TabControl: break;
     }
-    return {QAccessible::PageTabList};
+    return {};
 }
 
 }  // namespace
@@ -72,7 +71,7 @@ void AccessibilityTest::everyControlHasANameAndARole()
     const std::span<const ControlRecord> pages[] = {PrimeListPage::controls(), FactorPage::controls(),
                                                     IdCheckPage::controls(), DatePage::controls()};
     for (const ControlRecord& record : pages[page]) {
-        const QString name = controlObjectName(record.name, record.index);
+        const QString name = controlObjectName(record.id);
         auto* widget = window->findChild<QWidget*>(name);
         QVERIFY2(widget != nullptr, qPrintable(name));
         QVERIFY2(reached.count(widget) == 1, qPrintable(name + " is not in the tree"));
@@ -96,7 +95,7 @@ void AccessibilityTest::tabsAreNamedByTheirCaptions()
     for (int i = 0; i < tabs->childCount(); ++i) {
         if (tabs->child(i)->role() == QAccessible::PageTab) names << tabs->child(i)->text(QAccessible::Name);
     }
-    QCOMPARE(names, (QStringList{"求质数", "因式分解", "身份证校验码", "日期计算"}));
+    QCOMPARE(names, (QStringList{"求质数", controlObjectName(FactorPage::因式分解), "身份证校验码", "日期计算"}));
 }
 
 QTEST_MAIN(AccessibilityTest)

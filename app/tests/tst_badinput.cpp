@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "app/tabcontrol.hpp"
-#include "app/tests/support/guitest.hpp"
+#include "support/guitest.hpp"
 
 using namespace karvelo;
 using namespace karvelo::test;
@@ -27,13 +27,15 @@ QString outcomeOf(MainWindow& window, int page)
 {
     switch (page) {
         case 0:
-            return control<QLabel>(window, u"Label2").text().remove(QRegularExpression(QStringLiteral("用时\\d+秒$")));
-        case 1: return control<QPlainTextEdit>(window, u"因式分解Text2").toPlainText();
-        case 2: return control<QLabel>(window, u"身份证Label3").text();
+            return control<QLabel>(window, PrimeListPage::Label2)
+                .text()
+                .remove(QRegularExpression(QStringLiteral("用时\\d+秒$")));
+        case 1: return control<QPlainTextEdit>(window, FactorPage::因式分解Text2).toPlainText();
+        case 2: return control<QLabel>(window, IdCheckPage::身份证Label3).text();
         default:
-            return QStringList{control<QLineEdit>(window, u"Text2", 0).text(),
-                               control<QLineEdit>(window, u"Text1", 3).text(),
-                               control<QLineEdit>(window, u"Text1", 5).text()}
+            return QStringList{control<QLineEdit>(window, DatePage::Text2(0)).text(),
+                               control<QLineEdit>(window, DatePage::Text1(3)).text(),
+                               control<QLineEdit>(window, DatePage::Text1(5)).text()}
                 .join('|');
     }
 }
@@ -41,7 +43,8 @@ QString outcomeOf(MainWindow& window, int page)
 // The button that runs the page's command.
 QPushButton& commandOf(MainWindow& window, int page)
 {
-    static constexpr std::u16string_view kButtons[] = {u"开始", u"因式分解", u"身份证Command1", u"Command1"};
+    static constexpr ControlName kButtons[] = {PrimeListPage::开始, FactorPage::因式分解, IdCheckPage::身份证Command1,
+                                               DatePage::Command1};
     return control<QPushButton>(window, kButtons[page]);
 }
 
@@ -76,74 +79,74 @@ void BadInputTest::pastedIntoAnyBox_data()
         {"empty", ""},          {"blanks only", "   "},    {"letters", "abc"}, {"minus alone", "-"},
         {"plus alone", "+"},    {"decimal comma", "1,5"},  {"emoji", emoji},   {"right-to-left mark", rtlMark + "10"},
         {"tab inside", "1\t0"}, {"soft hyphen", "\u00AD1"}};
-    for (const QString& box : {QStringLiteral("输入(0)"), QStringLiteral("输入(1)")}) {
+    for (const QString& box : {controlObjectName(PrimeListPage::输入(0)), controlObjectName(PrimeListPage::输入(1))}) {
         for (const auto& [name, text] : unusable) {
             QTest::addRow("%s %s", qPrintable(box), name) << 0 << box << text << badNumber << "错误";
         }
     }
-    QTest::newRow("输入(0) full-width digits") << 0 << "输入(0)"
-                                               << "１０" << kNoBox << "OK，共21个质数，";
-    QTest::newRow("输入(0) full-width blanks") << 0 << "输入(0)"
-                                               << "\u3000１０\u3000" << kNoBox << "OK，共21个质数，";
-    QTest::newRow("输入(0) long paste cut to 9") << 0 << "输入(0)"
-                                                 << "00000000000000000010" << kNoBox << "OK，共25个质数，";
+    QTest::newRow("输入(0) full-width digits")
+        << 0 << controlObjectName(PrimeListPage::输入(0)) << "１０" << kNoBox << "OK，共21个质数，";
+    QTest::newRow("输入(0) full-width blanks")
+        << 0 << controlObjectName(PrimeListPage::输入(0)) << "\u3000１０\u3000" << kNoBox << "OK，共21个质数，";
+    QTest::newRow("输入(0) long paste cut to 9")
+        << 0 << controlObjectName(PrimeListPage::输入(0)) << "00000000000000000010" << kNoBox << "OK，共25个质数，";
     QTest::newRow("输入(0) nines cut to 9 above the upper end")
-        << 0 << "输入(0)" << QString(30, '9') << kNoBox << "OK，共0个质数，";
-    QTest::newRow("输入(1) full-width digits") << 0 << "输入(1)"
-                                               << "１００" << kNoBox << "OK，共25个质数，";
+        << 0 << controlObjectName(PrimeListPage::输入(0)) << QString(30, '9') << kNoBox << "OK，共0个质数，";
+    QTest::newRow("输入(1) full-width digits")
+        << 0 << controlObjectName(PrimeListPage::输入(1)) << "１００" << kNoBox << "OK，共25个质数，";
 
     for (const auto& [name, text] : unusable) {
-        QTest::addRow("因式分解Text1 %s", name) << 1 << "因式分解Text1" << text << badNumber << "";
+        QTest::addRow("因式分解Text1 %s", name)
+            << 1 << controlObjectName(FactorPage::因式分解Text1) << text << badNumber << "";
     }
-    QTest::newRow("因式分解Text1 full-width") << 1 << "因式分解Text1"
-                                              << "\u3000１２\u3000" << kNoBox << "12=2×2×3";
-    QTest::newRow("因式分解Text1 minus zero") << 1 << "因式分解Text1"
-                                              << "-0" << kNoBox << "0无效";
-    QTest::newRow("因式分解Text1 long paste cut to 9") << 1 << "因式分解Text1"
-                                                       << "12345678901234" << kNoBox << "123456789=3×3×3607×3803";
+    QTest::newRow("因式分解Text1 full-width")
+        << 1 << controlObjectName(FactorPage::因式分解Text1) << "\u3000１２\u3000" << kNoBox << "12=2×2×3";
+    QTest::newRow("因式分解Text1 minus zero")
+        << 1 << controlObjectName(FactorPage::因式分解Text1) << "-0" << kNoBox << "0无效";
+    QTest::newRow("因式分解Text1 long paste cut to 9")
+        << 1 << controlObjectName(FactorPage::因式分解Text1) << "12345678901234" << kNoBox << "123456789=3×3×3607×3803";
 
     const QString id = QStringLiteral("11010519491231002");
-    QTest::newRow("身份证Text1 empty") << 2 << "身份证Text1"
-                                       << "" << runError << "?";
-    QTest::newRow("身份证Text1 blanks") << 2 << "身份证Text1" << QString(17, ' ') << runError << "?";
-    QTest::newRow("身份证Text1 letters") << 2 << "身份证Text1"
-                                         << "abcdefghijklmnopq" << runError << "?";
-    QTest::newRow("身份证Text1 emoji inside") << 2 << "身份证Text1"
-                                              << "110105" + emoji + "491231002" << runError << "?";
-    QTest::newRow("身份证Text1 right-to-left mark") << 2 << "身份证Text1" << rtlMark + id << runError << "?";
-    QTest::newRow("身份证Text1 tab inside") << 2 << "身份证Text1"
-                                            << "1101051949\t231002" << runError << "?";
-    QTest::newRow("身份证Text1 full-width digits") << 2 << "身份证Text1"
-                                                   << "１１０１０５１９４９１２３１００２" << kNoBox << "X";
-    QTest::newRow("身份证Text1 long paste cut to 18") << 2 << "身份证Text1" << id + "9999999999999" << kNoBox << "X";
+    QTest::newRow("身份证Text1 empty") << 2 << controlObjectName(IdCheckPage::身份证Text1) << "" << runError << "?";
+    QTest::newRow("身份证Text1 blanks") << 2 << controlObjectName(IdCheckPage::身份证Text1) << QString(17, ' ')
+                                        << runError << "?";
+    QTest::newRow("身份证Text1 letters") << 2 << controlObjectName(IdCheckPage::身份证Text1) << "abcdefghijklmnopq"
+                                         << runError << "?";
+    QTest::newRow("身份证Text1 emoji inside")
+        << 2 << controlObjectName(IdCheckPage::身份证Text1) << "110105" + emoji + "491231002" << runError << "?";
+    QTest::newRow("身份证Text1 right-to-left mark")
+        << 2 << controlObjectName(IdCheckPage::身份证Text1) << rtlMark + id << runError << "?";
+    QTest::newRow("身份证Text1 tab inside")
+        << 2 << controlObjectName(IdCheckPage::身份证Text1) << "1101051949\t231002" << runError << "?";
+    QTest::newRow("身份证Text1 full-width digits")
+        << 2 << controlObjectName(IdCheckPage::身份证Text1) << "１１０１０５１９４９１２３１００２" << kNoBox << "X";
+    QTest::newRow("身份证Text1 long paste cut to 18")
+        << 2 << controlObjectName(IdCheckPage::身份证Text1) << id + "9999999999999" << kNoBox << "X";
 
     const QString presets = QStringLiteral("366|2008-5-5星期一|2008-4-15星期二");
-    for (const QString& box : {QStringLiteral("Text1(0)"), QStringLiteral("Text1(1)")}) {
+    for (const QString& box : {controlObjectName(DatePage::Text1(0)), controlObjectName(DatePage::Text1(1))}) {
         const QList<std::pair<const char*, QString>> dates{
             {"empty", ""}, {"commas", "2008,4,25"}, {"emoji", emoji}, {"right-to-left mark", rtlMark + "2008-4-25"}};
         for (const auto& [name, text] : dates) {
             QTest::addRow("%s %s", qPrintable(box), name) << 3 << box << text << runError << "?|?|?";
         }
     }
-    QTest::newRow("Text1(0) full-width digits") << 3 << "Text1(0)"
-                                                << "２００８年４月２５日" << kNoBox << presets;
-    QTest::newRow("Text1(0) long paste cut to 11") << 3 << "Text1(0)"
-                                                   << "2008年4月25日 and more" << kNoBox << presets;
-    QTest::newRow("Text1(2) letters") << 3 << "Text1(2)"
-                                      << "abc" << runError << "366|?|?";
-    QTest::newRow("Text2(1) empty") << 3 << "Text2(1)"
-                                    << "" << runError << "366|?|?";
-    QTest::newRow("Text2(1) sign alone") << 3 << "Text2(1)"
-                                         << "-" << runError << "366|?|?";
-    QTest::newRow("Text2(1) full-width") << 3 << "Text2(1)"
-                                         << "１０" << kNoBox << presets;
-    QTest::newRow("Text1(4) emoji") << 3 << "Text1(4)" << emoji << runError << "366|2008-5-5星期一|?";
-    QTest::newRow("Text2(2) decimal comma") << 3 << "Text2(2)"
-                                            << "1,5" << runError << "366|2008-5-5星期一|?";
-    QTest::newRow("Text2(2) full-width blank") << 3 << "Text2(2)"
-                                               << "\u3000" << runError << "366|2008-5-5星期一|?";
-    QTest::newRow("Text2(2) long paste cut to 7, out of range") << 3 << "Text2(2)"
-                                                                << "1000000000" << runError << "366|2008-5-5星期一|?";
+    QTest::newRow("Text1(0) full-width digits")
+        << 3 << controlObjectName(DatePage::Text1(0)) << "２００８年４月２５日" << kNoBox << presets;
+    QTest::newRow("Text1(0) long paste cut to 11")
+        << 3 << controlObjectName(DatePage::Text1(0)) << "2008年4月25日 and more" << kNoBox << presets;
+    QTest::newRow("Text1(2) letters") << 3 << controlObjectName(DatePage::Text1(2)) << "abc" << runError << "366|?|?";
+    QTest::newRow("Text2(1) empty") << 3 << controlObjectName(DatePage::Text2(1)) << "" << runError << "366|?|?";
+    QTest::newRow("Text2(1) sign alone") << 3 << controlObjectName(DatePage::Text2(1)) << "-" << runError << "366|?|?";
+    QTest::newRow("Text2(1) full-width") << 3 << controlObjectName(DatePage::Text2(1)) << "１０" << kNoBox << presets;
+    QTest::newRow("Text1(4) emoji") << 3 << controlObjectName(DatePage::Text1(4)) << emoji << runError
+                                    << "366|2008-5-5星期一|?";
+    QTest::newRow("Text2(2) decimal comma")
+        << 3 << controlObjectName(DatePage::Text2(2)) << "1,5" << runError << "366|2008-5-5星期一|?";
+    QTest::newRow("Text2(2) full-width blank")
+        << 3 << controlObjectName(DatePage::Text2(2)) << "\u3000" << runError << "366|2008-5-5星期一|?";
+    QTest::newRow("Text2(2) long paste cut to 7, out of range")
+        << 3 << controlObjectName(DatePage::Text2(2)) << "1000000000" << runError << "366|2008-5-5星期一|?";
 }
 
 void BadInputTest::pastedIntoAnyBox()

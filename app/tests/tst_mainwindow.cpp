@@ -1,5 +1,6 @@
 // The main window: frame, tab control, About box, Esc, focus order and the Load event.
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -8,7 +9,8 @@
 #include <QTest>
 
 #include "app/tabcontrol.hpp"
-#include "app/tests/support/guitest.hpp"
+#include "app/wiring.hpp"
+#include "support/guitest.hpp"
 
 using namespace karvelo;
 using namespace karvelo::test;
@@ -29,6 +31,8 @@ private slots:
     void tabKeyVisitsOnlyTheShownPage_data();
     void tabKeyVisitsOnlyTheShownPage();
     void switchingPagesChangesNothingElse();
+    void everyWiringRowNamesControlsOfTheWindow();
+    void aWiringRowThatFitsNoControlFailsLoudly();
 };
 
 void MainWindowTest::windowFrameAndCaption()
@@ -48,7 +52,7 @@ void MainWindowTest::tabControlLayout()
 {
     auto window = showWindow();
     TabControl& tab = window->tabControl();
-    QCOMPARE(tab.objectName(), QStringLiteral("SSTab1"));
+    QCOMPARE(tab.objectName(), controlObjectName(MainWindow::SSTab1));
     QCOMPARE(tab.geometry(), QRect(0, 2, 437, 375));
     const QStringList captions{"求质数", "因式分解", "身份证校验码", "日期计算"};
     QCOMPARE(tab.tabBar()->count(), 4);
@@ -62,15 +66,15 @@ void MainWindowTest::tabControlLayout()
     // Each tab is as wide as its caption: the longest caption has the widest tab.
     QVERIFY(tab.tabBar()->tabRect(2).width() > tab.tabBar()->tabRect(0).width());
     // Page controls stand from the tab control's corner, tab row included.
-    QCOMPARE(control<QWidget>(*window, u"RichTextBox1").mapTo(&tab, QPoint(0, 0)), QPoint(4, 27));
-    QVERIFY(control<QWidget>(*window, u"RichTextBox1").isVisible());
-    QVERIFY(!control<QWidget>(*window, u"因式分解Text1").isVisible());
+    QCOMPARE(control<QWidget>(*window, PrimeListPage::RichTextBox1).mapTo(&tab, QPoint(0, 0)), QPoint(4, 27));
+    QVERIFY(control<QWidget>(*window, PrimeListPage::RichTextBox1).isVisible());
+    QVERIFY(!control<QWidget>(*window, FactorPage::因式分解Text1).isVisible());
 }
 
 void MainWindowTest::aboutButtonInFrontOfTheTabRow()
 {
     auto window = showWindow();
-    auto& about = control<QPushButton>(*window, u"关于");
+    auto& about = control<QPushButton>(*window, MainWindow::关于);
     QCOMPARE(about.geometry(), QRect(384, 2, 51, 20));
     QCOMPARE(about.palette().color(QPalette::Button), QColor(224, 224, 224));
     QCOMPARE(window->childAt(about.geometry().center()), &about);
@@ -87,8 +91,8 @@ void MainWindowTest::tabControlHoldsTheFocusAtStart()
 void MainWindowTest::helpTextsAreFilledBeforeTheWindowShows()
 {
     MainWindow window;
-    QVERIFY(control<QPlainTextEdit>(window, u"Text3").toPlainText().startsWith("    它可以求出"));
-    QVERIFY(control<QPlainTextEdit>(window, u"Text4").toPlainText().startsWith("    15位身份证号码"));
+    QVERIFY(control<QPlainTextEdit>(window, PrimeListPage::Text3).toPlainText().startsWith("    它可以求出"));
+    QVERIFY(control<QPlainTextEdit>(window, IdCheckPage::Text4).toPlainText().startsWith("    15位身份证号码"));
 }
 
 void MainWindowTest::escapeEndsTheProgram_data()
@@ -96,17 +100,17 @@ void MainWindowTest::escapeEndsTheProgram_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("focus");  // empty: the tab strip, right after start
     QTest::newRow("right after start") << 0 << QString();
-    QTest::newRow("range box") << 0 << "输入(1)";
-    QTest::newRow("listing button") << 0 << "开始";
-    QTest::newRow("help text") << 0 << "Text3";
-    QTest::newRow("factor box") << 1 << "因式分解Text1";
-    QTest::newRow("factor result") << 1 << "因式分解Text2";
-    QTest::newRow("identity number") << 2 << "身份证Text1";
-    QTest::newRow("check button") << 2 << "身份证Command1";
-    QTest::newRow("date box") << 3 << "Text1(0)";
-    QTest::newRow("read-only result") << 3 << "Text1(5)";
-    QTest::newRow("month calendar") << 3 << "MonthView1";
-    QTest::newRow("about button") << 3 << "关于";
+    QTest::newRow("range box") << 0 << controlObjectName(PrimeListPage::输入(1));
+    QTest::newRow("listing button") << 0 << controlObjectName(PrimeListPage::开始);
+    QTest::newRow("help text") << 0 << controlObjectName(PrimeListPage::Text3);
+    QTest::newRow("factor box") << 1 << controlObjectName(FactorPage::因式分解Text1);
+    QTest::newRow("factor result") << 1 << controlObjectName(FactorPage::因式分解Text2);
+    QTest::newRow("identity number") << 2 << controlObjectName(IdCheckPage::身份证Text1);
+    QTest::newRow("check button") << 2 << controlObjectName(IdCheckPage::身份证Command1);
+    QTest::newRow("date box") << 3 << controlObjectName(DatePage::Text1(0));
+    QTest::newRow("read-only result") << 3 << controlObjectName(DatePage::Text1(5));
+    QTest::newRow("month calendar") << 3 << controlObjectName(DatePage::MonthView1);
+    QTest::newRow("about button") << 3 << controlObjectName(MainWindow::关于);
 }
 
 void MainWindowTest::escapeEndsTheProgram()
@@ -137,8 +141,8 @@ void MainWindowTest::escapeInAMessageBoxClosesOnlyTheBox()
 void MainWindowTest::aboutBoxShowsPromptIconAndTitle()
 {
     auto window = showWindow();
-    const auto seen =
-        runDismissingBoxes([&] { QTest::mouseClick(&control<QPushButton>(*window, u"关于"), Qt::LeftButton); });
+    const auto seen = runDismissingBoxes(
+        [&] { QTest::mouseClick(&control<QPushButton>(*window, MainWindow::关于), Qt::LeftButton); });
     QCOMPARE(seen.size(), std::size_t(1));
     QCOMPARE(seen[0].title, QStringLiteral("Pellumor"));
     QCOMPARE(seen[0].icon, QMessageBox::Information);
@@ -156,7 +160,7 @@ void MainWindowTest::enterOnTheTabStripRunsNothing()
     auto window = showWindow();
     const auto seen = runDismissingBoxes([&] { QTest::keyClick(window->tabControl().tabBar(), Qt::Key_Return); });
     QVERIFY(seen.empty());
-    QCOMPARE(control<QLabel>(*window, u"Label2").text(), QStringLiteral("ok"));
+    QCOMPARE(control<QLabel>(*window, PrimeListPage::Label2).text(), QStringLiteral("ok"));
     QVERIFY(window->isVisible());
 }
 
@@ -164,12 +168,31 @@ void MainWindowTest::tabKeyVisitsOnlyTheShownPage_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("求质数") << 0 << QStringList{"开始", "输入(0)", "输入(1)", "RichTextBox1", "关于", "Text3"};
-    QTest::newRow("因式分解") << 1 << QStringList{"因式分解Text1", "因式分解", "因式分解Text2", "关于"};
-    QTest::newRow("身份证校验码") << 2 << QStringList{"关于", "身份证Text1", "身份证Command1", "Text4"};
-    QTest::newRow("日期计算") << 3 << QStringList{"关于",     "Text2(2)",   "Text2(1)", "Text2(0)", "Text1(5)",
-                                                  "Text1(4)", "Text1(3)",   "Text1(2)", "Text1(1)", "Command1",
-                                                  "Text1(0)", "MonthView1", "Text5"};
+    QTest::newRow("求质数") << 0 << QStringList{controlObjectName(PrimeListPage::开始),
+                                                controlObjectName(PrimeListPage::输入(0)),
+                                                controlObjectName(PrimeListPage::输入(1)),
+                                                controlObjectName(PrimeListPage::RichTextBox1),
+                                                controlObjectName(MainWindow::关于),
+                                                controlObjectName(PrimeListPage::Text3)};
+    QTest::newRow("因式分解") << 1
+                              << QStringList{controlObjectName(FactorPage::因式分解Text1),
+                                             controlObjectName(FactorPage::因式分解),
+                                             controlObjectName(FactorPage::因式分解Text2),
+                                             controlObjectName(MainWindow::关于)};
+    QTest::newRow("身份证校验码") << 2
+                                  << QStringList{controlObjectName(MainWindow::关于),
+                                                 controlObjectName(IdCheckPage::身份证Text1),
+                                                 controlObjectName(IdCheckPage::身份证Command1),
+                                                 controlObjectName(IdCheckPage::Text4)};
+    QTest::newRow("日期计算") << 3
+                              << QStringList{
+                                     controlObjectName(MainWindow::关于),   controlObjectName(DatePage::Text2(2)),
+                                     controlObjectName(DatePage::Text2(1)), controlObjectName(DatePage::Text2(0)),
+                                     controlObjectName(DatePage::Text1(5)), controlObjectName(DatePage::Text1(4)),
+                                     controlObjectName(DatePage::Text1(3)), controlObjectName(DatePage::Text1(2)),
+                                     controlObjectName(DatePage::Text1(1)), controlObjectName(DatePage::Command1),
+                                     controlObjectName(DatePage::Text1(0)), controlObjectName(DatePage::MonthView1),
+                                     controlObjectName(DatePage::Text5)};
 }
 
 void MainWindowTest::tabKeyVisitsOnlyTheShownPage()
@@ -208,6 +231,33 @@ void MainWindowTest::switchingPagesChangesNothingElse()
     for (int page : {1, 2, 3, 0}) clickTab(*window, page);
     QCOMPARE(snapshot(), before);
     QCOMPARE(window->tabControl().tabBar()->currentIndex(), 0);
+}
+
+void MainWindowTest::everyWiringRowNamesControlsOfTheWindow()
+{
+    MainWindow window;
+    for (const WiringRow& row : wiringTable()) {
+        const QString name = controlObjectName(row.control);
+        int matching = 0;
+        for (const QWidget* widget : window.findChildren<QWidget*>()) {
+            matching += widget->objectName() == name || widget->objectName().startsWith(name + '(');
+        }
+        QVERIFY2(matching > 0, qPrintable(name));
+        if (row.event == Event::Click) {
+            QVERIFY2(window.findChild<QAbstractButton*>(name) != nullptr, qPrintable(name));
+        }
+    }
+}
+
+void MainWindowTest::aWiringRowThatFitsNoControlFailsLoudly()
+{
+    static constexpr ControlName kNoSuchControl{u"输入框"};
+    static constexpr WiringRow kMisspelt[] = {{kNoSuchControl, Event::Click, [](MainWindow&, const EventArgs&) {}}};
+    static constexpr WiringRow kClickOnABox[] = {
+        {PrimeListPage::输入, Event::Click, [](MainWindow&, const EventArgs&) {}}};
+    MainWindow window;
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, attachHandlers(window, kMisspelt));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, attachHandlers(window, kClickOnABox));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -1,6 +1,6 @@
 #include "fuzz/properties/primechecks.hpp"
 
-#include "idcheck/checkcode.hpp"
+#include "idcheck/engine/checkcode.hpp"
 
 namespace karvelo::fuzz {
 

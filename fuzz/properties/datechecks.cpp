@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "dates/weekdayname.hpp"
+#include "dates/engine/weekdayname.hpp"
 #include "fuzz/properties/reference.hpp"
 
 namespace karvelo::fuzz {

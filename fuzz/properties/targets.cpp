@@ -9,10 +9,9 @@ namespace karvelo::fuzz {
 namespace {
 
 constexpr Target kTargets[] = {
-    {"integer_from_text", checkIntegerFromTextInput},     {"number_from_text", checkNumberFromTextInput},
-    {"number_text_roundtrip", checkNumberRoundTripInput}, {"date_from_text", checkDateFromTextInput},
-    {"date_text_roundtrip", checkDateRoundTripInput},     {"check_character", checkCheckCharacterInput},
-    {"factorization_line", checkFactorizationInput},      {"listing_ranges", checkListingInput},
+#define KARVELO_FUZZ_TARGET(name, check, maxLength, dictionary) {#name, check},
+#include "fuzz/properties/targets.def"
+#undef KARVELO_FUZZ_TARGET
 };
 
 }  // namespace

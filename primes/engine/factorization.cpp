@@ -3,7 +3,7 @@
 #include "primes/engine/divisibility.hpp"
 #include "primes/engine/isprime.hpp"
 
-namespace primes {
+namespace karvelo::primes {
 
 std::vector<std::int32_t> primeFactors(std::int32_t n)
 {
@@ -39,4 +39,4 @@ rt::Text factorizationLine(std::int32_t n)
     return line;
 }
 
-}  // namespace primes
+}  // namespace karvelo::primes

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/runtime/runtime.hpp"
+#include "runtime/runtime.hpp"
 
-namespace primes {
+namespace karvelo::primes {
 
 namespace {
 
@@ -90,4 +90,4 @@ bool 是否质数(const std::int32_t& n)
     return !anyEqualQuotients(n, trialLimit(n));
 }
 
-}  // namespace primes
+}  // namespace karvelo::primes

@@ -12,7 +12,7 @@
 #include "primes/engine/parallel_chunks.hpp"
 #include "primes/engine/segment_text.hpp"
 
-namespace primes {
+namespace karvelo::primes {
 
 namespace {
 
@@ -156,4 +156,4 @@ PrimeList listPrimes(std::int32_t a, std::int32_t b, const ListingOptions& optio
     return list;
 }
 
-}  // namespace primes
+}  // namespace karvelo::primes

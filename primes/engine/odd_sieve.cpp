@@ -3,7 +3,7 @@
 #include "primes/engine/presieve.hpp"
 #include "primes/engine/small_primes.hpp"
 
-namespace primes::sieve {
+namespace karvelo::primes::sieve {
 
 SegmentSieve::SegmentSieve(std::uint64_t lastNumber) : words_(kSegmentBits / kWordBits)
 {
@@ -53,4 +53,4 @@ void SegmentSieve::crossOff(std::uint64_t bits)
     }
 }
 
-}  // namespace primes::sieve
+}  // namespace karvelo::primes::sieve

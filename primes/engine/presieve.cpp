@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-namespace primes::sieve {
+namespace karvelo::primes::sieve {
 
 namespace {
 
@@ -52,4 +52,4 @@ void fillFromPatterns(std::uint64_t* words, std::size_t count, std::uint64_t fir
     }
 }
 
-}  // namespace primes::sieve
+}  // namespace karvelo::primes::sieve

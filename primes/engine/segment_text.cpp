@@ -6,7 +6,7 @@
 #include "primes/engine/decimal.hpp"
 #include "primes/engine/odd_sieve.hpp"
 
-namespace primes::sieve {
+namespace karvelo::primes::sieve {
 
 namespace {
 
@@ -67,4 +67,4 @@ char* writeText(std::span<const std::uint64_t> words, std::uint64_t first, char*
     return out;
 }
 
-}  // namespace primes::sieve
+}  // namespace karvelo::primes::sieve

@@ -227,7 +227,7 @@ void ResourcesTest::iconUsesPaletteOnly()
         QVERIFY2(used.count(colour), "a colour of the drawing is missing");
 }
 
-// ---- The 32 x 32 drawing as described: rules, margin line, graph ------------------------------
+// ---- The 32 x 32 drawing: rules, margin line, graph --------------------------------------------
 
 void ResourcesTest::iconRulesAndMargin()
 {

@@ -1,4 +1,6 @@
-#include "app/tests/support/guitest.hpp"
+#include "support/guitest.hpp"
+
+#include <stdexcept>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,7 +44,9 @@ std::unique_ptr<MainWindow> showWindow()
     auto window = std::make_unique<MainWindow>();
     window->showCentred();
     window->activateWindow();
-    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window.get());
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        throw std::runtime_error("the main window was never exposed");
+    }
     return window;
 }
 

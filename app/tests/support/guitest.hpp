@@ -8,8 +8,12 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "app/controlfactory.hpp"
 #include "app/mainwindow.hpp"
+#include "dates/datepage.hpp"
+#include "idcheck/idcheckpage.hpp"
+#include "primes/factorpage.hpp"
+#include "primes/primelistpage.hpp"
+#include "ui/controlfactory.hpp"
 
 namespace karvelo::test {
 
@@ -28,7 +32,9 @@ enum class Dismiss { WithOk, WithEscape };
 std::vector<SeenBox> runDismissingBoxes(const std::function<void()>& action, const std::function<void()>& check = {},
                                         Dismiss dismiss = Dismiss::WithOk);
 
-// A fresh main window, shown and active, as after start.
+// A fresh main window, shown and active, as after start. A window that is never exposed fails the
+// test: std::runtime_error, which Qt Test reports as a failure, rather than a test that goes on
+// against a window nobody could see.
 std::unique_ptr<MainWindow> showWindow();
 
 // Shows page index of the tab control by clicking its tab.

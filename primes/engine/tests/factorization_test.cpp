@@ -8,13 +8,13 @@
 #include <random>
 #include <string>
 
-#include "app/runtime/runtime.hpp"
-#include "app/runtime/utf8.hpp"
 #include "primes/engine/factorization.hpp"
 #include "primes/engine/isprime.hpp"
-#include "primes/engine/tests/reference_loops.hpp"
+#include "reference_loops.hpp"
+#include "runtime/runtime.hpp"
+#include "runtime/utf8.hpp"
 
-namespace primes {
+namespace karvelo::primes {
 namespace {
 
 struct LineCase {
@@ -140,4 +140,4 @@ TEST(PrimeFactors, AreAscendingPrimesWhoseProductIsTheNumber)
 }
 
 }  // namespace
-}  // namespace primes
+}  // namespace karvelo::primes

@@ -8,12 +8,12 @@
 #include <limits>
 #include <random>
 
-#include "app/runtime/runtime.hpp"
 #include "primes/engine/isprime.hpp"
 #include "primes/engine/small_primes.hpp"
-#include "primes/engine/tests/reference_loops.hpp"
+#include "reference_loops.hpp"
+#include "runtime/runtime.hpp"
 
-namespace primes {
+namespace karvelo::primes {
 namespace {
 
 struct LimitCase {
@@ -217,4 +217,4 @@ TEST(IsPrime, AgreesWithOneByOneLoopOnRandomLargeNumbers)
 }
 
 }  // namespace
-}  // namespace primes
+}  // namespace karvelo::primes

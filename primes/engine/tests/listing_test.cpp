@@ -13,9 +13,9 @@
 #include "primes/engine/listing.hpp"
 #include "primes/engine/odd_sieve.hpp"
 #include "primes/engine/small_primes.hpp"
-#include "primes/engine/tests/reference_loops.hpp"
+#include "reference_loops.hpp"
 
-namespace primes {
+namespace karvelo::primes {
 namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -198,4 +198,4 @@ TEST(Listing, TextLongerThanTheAllowanceIsABadAlloc)
 }
 
 }  // namespace
-}  // namespace primes
+}  // namespace karvelo::primes

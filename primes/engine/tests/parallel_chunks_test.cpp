@@ -10,7 +10,7 @@
 
 #include "primes/engine/parallel_chunks.hpp"
 
-namespace primes {
+namespace karvelo::primes {
 namespace {
 
 TEST(ForEachChunk, DoesEveryChunkExactlyOnceWhateverTheWorkers)
@@ -54,4 +54,4 @@ TEST(ForEachChunk, RethrowsTheFirstFailureOfAnyWorker)
 }
 
 }  // namespace
-}  // namespace primes
+}  // namespace karvelo::primes

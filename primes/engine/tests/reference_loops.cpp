@@ -1,8 +1,8 @@
-#include "primes/engine/tests/reference_loops.hpp"
+#include "reference_loops.hpp"
 
 #include "primes/engine/isprime.hpp"
 
-namespace primes::reference {
+namespace karvelo::primes::reference {
 
 bool isPrimeOneByOne(const std::int32_t& n)
 {
@@ -62,4 +62,4 @@ std::optional<rt::Text> factorizationLoop(std::int32_t typed, std::uint64_t budg
     return rt::leftPart(result, rt::length(result) - 1);
 }
 
-}  // namespace primes::reference
+}  // namespace karvelo::primes::reference

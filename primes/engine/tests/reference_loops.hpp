@@ -1,15 +1,15 @@
 #pragma once
-// The prime routines step by step, the way the two commands originally ran them, slow as they
-// are: the references that the fast engine must agree with.
+// The prime routines step by step, every divisor tried and the list grown one prime at a time,
+// slow as that is: the references that the fast engine must agree with.
 
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 
-#include "app/runtime/runtime.hpp"
+#include "runtime/runtime.hpp"
 
-namespace primes::reference {
+namespace karvelo::primes::reference {
 
 // 是否质数 divisor by divisor: L from trialLimit, then for i = 2 .. L the double quotient
 // compared with the truncated integer quotient, leaving at the first equal pair.
@@ -29,4 +29,4 @@ Listing listingLoop(std::int32_t a, std::int32_t b);
 std::optional<rt::Text> factorizationLoop(std::int32_t typed,
                                           std::uint64_t budget = std::numeric_limits<std::uint64_t>::max());
 
-}  // namespace primes::reference
+}  // namespace karvelo::primes::reference

@@ -1,0 +1,55 @@
+#pragma once
+// The program's one window: the tab control SSTab1 with its four pages and the About button 关于,
+// built from the control records of the window and of each page, with every handler attached
+// through the event-wiring table.
+
+#include <memory>
+
+#include <QWidget>
+
+#include "ui/controlrecord.hpp"
+
+namespace karvelo {
+
+class TabControl;
+class PrimeListPage;
+class FactorPage;
+class IdCheckPage;
+class DatePage;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr ControlName 关于{u"关于"};
+    static constexpr ControlName SSTab1{u"SSTab1"};
+
+    MainWindow();
+    ~MainWindow() override;
+
+    void showCentred();
+
+    PrimeListPage& primeListPage() { return *primeList_; }
+    FactorPage& factorPage() { return *factor_; }
+    IdCheckPage& idCheckPage() { return *idCheck_; }
+    DatePage& datePage() { return *date_; }
+    TabControl& tabControl() { return *tab_; }
+
+    void aboutClick();  // the About box
+    void 退出();        // unloads the window, which ends the program
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void chainTabOrder();
+    void load();
+
+    TabControl* tab_ = nullptr;
+    std::unique_ptr<PrimeListPage> primeList_;
+    std::unique_ptr<FactorPage> factor_;
+    std::unique_ptr<IdCheckPage> idCheck_;
+    std::unique_ptr<DatePage> date_;
+};
+
+}  // namespace karvelo

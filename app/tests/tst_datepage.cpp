@@ -1,0 +1,221 @@
+// Page "日期计算" on the real widgets: the date command on its presets and edge cases, the partial
+// writes of its error path, and the month calendar.
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "dates/datepage.hpp"
+#include "support/guitest.hpp"
+
+using namespace karvelo;
+using namespace karvelo::test;
+
+namespace {
+
+QLineEdit& box(MainWindow& window, ControlId id)
+{
+    return control<QLineEdit>(window, id);
+}
+
+std::unique_ptr<MainWindow> showDatePage()
+{
+    auto window = showWindow();
+    clickTab(*window, 3);
+    return window;
+}
+
+void clickCompute(MainWindow& window)
+{
+    QTest::mouseClick(&control<QPushButton>(window, DatePage::Command1), Qt::LeftButton);
+}
+
+}  // namespace
+
+class DatePageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithItsPresets();
+    void presetsGiveTheThreeRows();
+    void repeatedClicksNeverPileUpTheWeekday();
+    void rowsFollowTheirInputs_data();
+    void rowsFollowTheirInputs();
+    void aFractionalCountIsShownWhole();
+    void failuresKeepWhatWasWritten_data();
+    void failuresKeepWhatWasWritten();
+    void enterStartsNothing();
+    void monthCalendarOpensOnItsStoredDate();
+};
+
+void DatePageTest::startsWithItsPresets()
+{
+    auto window = showDatePage();
+    QCOMPARE(box(*window, DatePage::Text1(0)).text(), QStringLiteral("2008年4月25日"));
+    QCOMPARE(box(*window, DatePage::Text1(1)).text(), QStringLiteral("2007年4月25日"));
+    QCOMPARE(box(*window, DatePage::Text1(0)).maxLength(), 11);
+    QCOMPARE(box(*window, DatePage::Text2(1)).maxLength(), 7);
+    QCOMPARE(box(*window, DatePage::Text2(0)).text(), QStringLiteral("?"));
+    QVERIFY(box(*window, DatePage::Text2(0)).isReadOnly());
+    QVERIFY(box(*window, DatePage::Text1(3)).isReadOnly());
+    QVERIFY(box(*window, DatePage::Text1(5)).isReadOnly());
+    QCOMPARE(box(*window, DatePage::Text1(5)).geometry(), QRect(276, 108, 125, 19));
+    auto& prompt = control<QLineEdit>(*window, DatePage::Text5);
+    QVERIFY(prompt.isReadOnly());
+    QCOMPARE(prompt.text(), QStringLiteral("今天是您出生后的第几天？敢快算一算吧！"));
+    QCOMPARE(prompt.palette().color(QPalette::Text), QColor(0, 0, 255));
+    auto& label = control<QLabel>(*window, DatePage::Label6(1));
+    QCOMPARE(label.text(), QStringLiteral("天是"));
+    QCOMPARE(label.palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(label.autoFillBackground());
+}
+
+void DatePageTest::presetsGiveTheThreeRows()
+{
+    auto window = showDatePage();
+    clickCompute(*window);
+    QCOMPARE(box(*window, DatePage::Text2(0)).text(), QStringLiteral("366"));
+    QCOMPARE(box(*window, DatePage::Text1(3)).text(), QStringLiteral("2008-5-5星期一"));
+    QCOMPARE(box(*window, DatePage::Text1(5)).text(), QStringLiteral("2008-4-15星期二"));
+}
+
+void DatePageTest::repeatedClicksNeverPileUpTheWeekday()
+{
+    auto window = showDatePage();
+    clickCompute(*window);
+    clickCompute(*window);
+    clickCompute(*window);
+    QCOMPARE(box(*window, DatePage::Text1(3)).text(), QStringLiteral("2008-5-5星期一"));
+    QCOMPARE(box(*window, DatePage::Text1(5)).text(), QStringLiteral("2008-4-15星期二"));
+}
+
+void DatePageTest::rowsFollowTheirInputs_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("dayCount");
+    QTest::addColumn<QString>("beforeResult");
+    QTest::newRow("dates swapped") << "2007年4月25日"
+                                   << "2008年4月25日"
+                                   << "2008年4月25日"
+                                   << "10"
+                                   << "366"
+                                   << "2008-4-15星期二";
+    QTest::newRow("negative count goes forward") << "2008年4月25日"
+                                                 << "2007年4月25日"
+                                                 << "2008年4月25日"
+                                                 << "-10"
+                                                 << "366"
+                                                 << "2008-5-5星期一";
+    QTest::newRow("fraction of a day") << "2008年4月25日"
+                                       << "2007年4月25日"
+                                       << "2008年4月25日"
+                                       << "1.5"
+                                       << "366"
+                                       << "2008-4-23 12:00:00星期三";
+    QTest::newRow("a century before 1900") << "1800年1月1日"
+                                           << "1900年1月1日"
+                                           << "2008-4-25"
+                                           << "0"
+                                           << "36524"
+                                           << "2008-4-25星期五";
+    QTest::newRow("before the epoch, time forward") << "2008/4/25"
+                                                    << "2008-4-25"
+                                                    << "1899-12-29"
+                                                    << "0.25"
+                                                    << "0"
+                                                    << "1899-12-29 6:00:00星期五";
+}
+
+void DatePageTest::rowsFollowTheirInputs()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, before);
+    QFETCH(QString, count);
+    QFETCH(QString, dayCount);
+    QFETCH(QString, beforeResult);
+    auto window = showDatePage();
+    box(*window, DatePage::Text1(0)).setText(first);
+    box(*window, DatePage::Text1(1)).setText(second);
+    box(*window, DatePage::Text1(4)).setText(before);
+    box(*window, DatePage::Text2(2)).setText(count);
+    clickCompute(*window);
+    QCOMPARE(box(*window, DatePage::Text2(0)).text(), dayCount);
+    QCOMPARE(box(*window, DatePage::Text1(5)).text(), beforeResult);
+}
+
+void DatePageTest::aFractionalCountIsShownWhole()
+{
+    auto window = showDatePage();
+    box(*window, DatePage::Text1(0)).setText(QStringLiteral("39563.00001"));  // 11 characters: the box's limit
+    clickCompute(*window);
+    const QString count = box(*window, DatePage::Text2(0)).text();
+    QVERIFY2(count.size() > 7, qPrintable(count));
+    QVERIFY2(count.startsWith(QStringLiteral("366.0000")), qPrintable(count));
+}
+
+void DatePageTest::failuresKeepWhatWasWritten_data()
+{
+    QTest::addColumn<int>("row");  // 0: Text1, 1: Text2
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("written");  // how many result boxes the command wrote before failing
+    QTest::newRow("first date empty") << 0 << 0 << "" << 0;
+    QTest::newRow("second date no date") << 0 << 1 << "2008-2-30" << 0;
+    QTest::newRow("third date letters") << 0 << 2 << "abc" << 1;
+    QTest::newRow("count after, letters") << 1 << 1 << "ten" << 1;
+    QTest::newRow("count after, past 9999") << 1 << 1 << "9999999" << 1;
+    QTest::newRow("fourth date, decimal comma") << 0 << 4 << "2008,4,25" << 2;
+    QTest::newRow("count before, empty") << 1 << 2 << "" << 2;
+    QTest::newRow("count before, below year 100") << 1 << 2 << "1000000" << 2;
+}
+
+void DatePageTest::failuresKeepWhatWasWritten()
+{
+    QFETCH(int, row);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(int, written);
+    auto window = showDatePage();
+    box(*window, (row == 0 ? DatePage::Text1 : DatePage::Text2)(index)).setText(text);
+    const auto seen = runDismissingBoxes([&] { clickCompute(*window); });
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].text, QStringLiteral("运行错误！请检查输入。"));
+    QCOMPARE(seen[0].title, QStringLiteral("Karvelo"));
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(box(*window, DatePage::Text2(0)).text(), written >= 1 ? QStringLiteral("366") : QStringLiteral("?"));
+    QCOMPARE(box(*window, DatePage::Text1(3)).text(),
+             written >= 2 ? QStringLiteral("2008-5-5星期一") : QStringLiteral("?"));
+    QCOMPARE(box(*window, DatePage::Text1(5)).text(), QStringLiteral("?"));
+}
+
+void DatePageTest::enterStartsNothing()
+{
+    auto window = showDatePage();
+    for (int index : {0, 1, 2, 4}) {
+        auto& input = box(*window, DatePage::Text1(index));
+        input.setFocus();
+        QTest::keyClick(&input, Qt::Key_Return);
+    }
+    QCOMPARE(box(*window, DatePage::Text2(0)).text(), QStringLiteral("?"));
+    QCOMPARE(box(*window, DatePage::Text1(3)).text(), QStringLiteral("?"));
+}
+
+void DatePageTest::monthCalendarOpensOnItsStoredDate()
+{
+    auto window = showDatePage();
+    auto& calendar = control<QCalendarWidget>(*window, DatePage::MonthView1);
+    QCOMPARE(calendar.selectedDate(), QDate(2008, 5, 3));
+    QCOMPARE(calendar.monthShown(), 5);
+    QCOMPARE(calendar.yearShown(), 2008);
+    QCOMPARE(calendar.minimumDate(), QDate(1753, 1, 1));
+    QCOMPARE(calendar.maximumDate(), QDate(9999, 12, 31));
+    QVERIFY(calendar.isVisible());
+}
+
+QTEST_MAIN(DatePageTest)
+#include "tst_datepage.moc"

@@ -1,0 +1,292 @@
+// Page "求质数" on the real widgets: the listing command from the button and from Enter, its
+// captions, its error path, the range boxes' selection and the help text.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "listview/listview.hpp"
+#include "primes/primelistpage.hpp"
+#include "support/guitest.hpp"
+
+using namespace karvelo;
+using namespace karvelo::test;
+
+namespace {
+
+QString listOf(MainWindow& window)
+{
+    const std::string_view bytes = control<ListView>(window, PrimeListPage::RichTextBox1).text();
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+}
+
+QString statusOf(MainWindow& window)
+{
+    return control<QLabel>(window, PrimeListPage::Label2).text();
+}
+
+void setRange(MainWindow& window, const QString& low, const QString& high)
+{
+    control<QLineEdit>(window, PrimeListPage::输入(0)).setText(low);
+    control<QLineEdit>(window, PrimeListPage::输入(1)).setText(high);
+}
+
+}  // namespace
+
+class PrimeListPageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startsWithItsPresets();
+    void presetsListTheTwentyFivePrimesBelow100();
+    void enterOrSpaceOnTheFocusedButtonRunsTheCommand();
+    void enterInEitherBoxRunsTheCommand_data();
+    void enterInEitherBoxRunsTheCommand();
+    void rangesGiveTheirList_data();
+    void rangesGiveTheirList();
+    void badInputTakesTheErrorPath_data();
+    void badInputTakesTheErrorPath();
+    void theWorkingCaptionIsPaintedBeforeTheWork();
+    void aListThatCannotBeAllocatedTakesTheErrorPath();
+    void aRangeBoxSelectsItsWholeTextOnFocus();
+    void helpTextIsCharacterForCharacter();
+    void theListingCommandFillsAndClearsTheListView();
+};
+
+void PrimeListPageTest::startsWithItsPresets()
+{
+    auto window = showWindow();
+    QCOMPARE(control<QLineEdit>(*window, PrimeListPage::输入(0)).text(), QStringLiteral("0"));
+    QCOMPARE(control<QLineEdit>(*window, PrimeListPage::输入(1)).text(), QStringLiteral("100"));
+    QCOMPARE(control<QLineEdit>(*window, PrimeListPage::输入(1)).maxLength(), 9);
+    QCOMPARE(listOf(*window), QStringLiteral("请操作"));
+    QCOMPARE(control<ListView>(*window, PrimeListPage::RichTextBox1).font().pointSizeF(), 10.5);
+    QCOMPARE(statusOf(*window), QStringLiteral("ok"));
+    auto& start = control<QPushButton>(*window, PrimeListPage::开始);
+    QCOMPARE(start.text(), QStringLiteral("计算"));
+    QCOMPARE(start.toolTip(), QStringLiteral("按Enter键开始计算，Esc键退出。"));
+    QCOMPARE(start.geometry(), QRect(250, 310, 61, 23));
+    QCOMPARE(control<QLabel>(*window, PrimeListPage::Picture1).pixmap().size(), QSize(48, 48));
+    QCOMPARE(control<QLabel>(*window, PrimeListPage::Label1(2)).text(), QStringLiteral("之间的质数是:"));
+    QCOMPARE(control<QLabel>(*window, PrimeListPage::Label1(1)).palette().color(QPalette::WindowText),
+             QColor(0, 0, 128));
+}
+
+void PrimeListPageTest::presetsListTheTwentyFivePrimesBelow100()
+{
+    auto window = showWindow();
+    QTest::mouseClick(&control<QPushButton>(*window, PrimeListPage::开始), Qt::LeftButton);
+    QCOMPARE(listOf(*window),
+             QStringLiteral("2 3 5 7 11 13 17 19 23 29 31 37 41 43 47 53 59 61 67 71 73 79 83 89 97 "));
+    QVERIFY2(QRegularExpression(QStringLiteral("^OK，共25个质数，用时[01]秒$")).match(statusOf(*window)).hasMatch(),
+             qPrintable(statusOf(*window)));
+}
+
+void PrimeListPageTest::enterOrSpaceOnTheFocusedButtonRunsTheCommand()
+{
+    auto window = showWindow();
+    auto& start = control<QPushButton>(*window, PrimeListPage::开始);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        control<ListView>(*window, PrimeListPage::RichTextBox1).clearText();
+        start.setFocus();
+        QTest::keyClick(&start, key);
+        QCOMPARE(listOf(*window).size(), qsizetype(71));
+    }
+}
+
+void PrimeListPageTest::enterInEitherBoxRunsTheCommand_data()
+{
+    QTest::addColumn<int>("box");
+    QTest::newRow("lower end") << 0;
+    QTest::newRow("upper end") << 1;
+}
+
+void PrimeListPageTest::enterInEitherBoxRunsTheCommand()
+{
+    QFETCH(int, box);
+    auto window = showWindow();
+    setRange(*window, "10", "30");
+    auto& input = control<QLineEdit>(*window, PrimeListPage::输入(box));
+    input.setFocus();
+    QTest::keyClick(&input, Qt::Key_Return);
+    QCOMPARE(listOf(*window), QStringLiteral("11 13 17 19 23 29 "));
+    QVERIFY(statusOf(*window).startsWith(QStringLiteral("OK，共6个质数，用时")));
+    QCOMPARE(input.text(), box == 0 ? QStringLiteral("10") : QStringLiteral("30"));
+}
+
+void PrimeListPageTest::rangesGiveTheirList_data()
+{
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("count");
+    QTest::newRow("equal ends, prime") << "7"
+                                       << "7"
+                                       << "7 " << 1;
+    QTest::newRow("equal ends, not prime") << "8"
+                                           << "8"
+                                           << "" << 0;
+    QTest::newRow("lower end above upper") << "30"
+                                           << "10"
+                                           << "" << 0;
+    QTest::newRow("negative lower end starts at 2") << "-5"
+                                                    << "10"
+                                                    << "2 3 5 7 " << 4;
+    QTest::newRow("upper end below 2") << "-10"
+                                       << "1"
+                                       << "" << 0;
+    QTest::newRow("fractions to nearest, ties to even") << "2.5"
+                                                        << "3.5"
+                                                        << "2 3 " << 2;
+    QTest::newRow("blanks around and a sign") << " +11 "
+                                              << " 13"
+                                              << "11 13 " << 2;
+    QTest::newRow("largest 9-digit prime") << "999999900"
+                                           << "999999999"
+                                           << "999999929 999999937 " << 2;
+}
+
+void PrimeListPageTest::rangesGiveTheirList()
+{
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+    QFETCH(QString, list);
+    QFETCH(int, count);
+    auto window = showWindow();
+    setRange(*window, low, high);
+    window->primeListPage().listCommand();
+    QCOMPARE(listOf(*window), list);
+    QVERIFY2(statusOf(*window).startsWith(QStringLiteral("OK，共%1个质数，用时").arg(count)),
+             qPrintable(statusOf(*window)));
+}
+
+void PrimeListPageTest::badInputTakesTheErrorPath_data()
+{
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("high");
+    QTest::newRow("empty lower end") << ""
+                                     << "100";
+    QTest::newRow("letters in the upper end") << "0"
+                                              << "abc";
+    QTest::newRow("blanks only") << "   "
+                                 << "100";
+    QTest::newRow("sign alone") << "-"
+                                << "100";
+    QTest::newRow("decimal comma") << "1,5"
+                                   << "100";
+}
+
+void PrimeListPageTest::badInputTakesTheErrorPath()
+{
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+    auto window = showWindow();
+    window->primeListPage().listCommand();  // a list is shown before the failing run
+    QVERIFY(!listOf(*window).isEmpty());
+    setRange(*window, low, high);
+    QString statusWhileBoxOpen;
+    const auto seen = runDismissingBoxes([&] { window->primeListPage().listCommand(); },
+                                         [&] { statusWhileBoxOpen = statusOf(*window); });
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].text, QStringLiteral("输入的数据不正确！"));
+    QCOMPARE(seen[0].title, QStringLiteral("Karvelo"));
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(statusWhileBoxOpen, QStringLiteral("错误"));
+    QCOMPARE(statusOf(*window), QStringLiteral("错误"));
+    QCOMPARE(listOf(*window), QString());
+    QCOMPARE(control<QLineEdit>(*window, PrimeListPage::输入(0)).text(), low);
+    QCOMPARE(control<QLineEdit>(*window, PrimeListPage::输入(1)).text(), high);
+}
+
+// Records the caption of the label at every paint it receives.
+class PaintSpy : public QObject {
+public:
+    QStringList painted;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted << static_cast<QLabel*>(watched)->text();
+        return false;
+    }
+};
+
+void PrimeListPageTest::theWorkingCaptionIsPaintedBeforeTheWork()
+{
+    auto window = showWindow();
+    auto& status = control<QLabel>(*window, PrimeListPage::Label2);
+    PaintSpy spy;
+    status.installEventFilter(&spy);
+    window->primeListPage().listCommand();
+    QVERIFY2(spy.painted.contains(QStringLiteral("正在计算，请稍候…")), qPrintable(spy.painted.join('|')));
+}
+
+void PrimeListPageTest::aListThatCannotBeAllocatedTakesTheErrorPath()
+{
+    auto window = showWindow();
+    PrimeListPage& page = window->primeListPage();
+    page.setListingOptions({.maxTextBytes = 1000});
+    setRange(*window, "0", "100000");  // 456,848 bytes of list
+    const auto seen = runDismissingBoxes([&] { page.listCommand(); });
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].text, QStringLiteral("输入的数据不正确！"));
+    QCOMPARE(statusOf(*window), QStringLiteral("错误"));
+    QCOMPARE(listOf(*window), QString());
+    // The program goes on: the next run within the limit succeeds.
+    setRange(*window, "0", "100");
+    page.listCommand();
+    QVERIFY(statusOf(*window).startsWith(QStringLiteral("OK，共25个质数")));
+}
+
+void PrimeListPageTest::aRangeBoxSelectsItsWholeTextOnFocus()
+{
+    auto window = showWindow();
+    auto& low = control<QLineEdit>(*window, PrimeListPage::输入(0));
+    auto& high = control<QLineEdit>(*window, PrimeListPage::输入(1));
+    high.setText(QStringLiteral("12345"));
+    low.setFocus(Qt::OtherFocusReason);
+    QCOMPARE(low.selectedText(), QStringLiteral("0"));
+    QTest::keyClick(&low, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &high);
+    QCOMPARE(high.selectedText(), QStringLiteral("12345"));
+    QCOMPARE(high.selectionStart(), 0);
+}
+
+void PrimeListPageTest::helpTextIsCharacterForCharacter()
+{
+    MainWindow window;
+    const QString help = control<QPlainTextEdit>(window, PrimeListPage::Text3).toPlainText();
+    const QStringList paragraphs = help.split(QStringLiteral("\n"));
+    QCOMPARE(paragraphs.size(), 2);
+    QCOMPARE(
+        paragraphs[0],
+        QStringLiteral("    它可以求出给定范围内的质数，当自定义区间的两端相同时，亦可作为判定一个数是否质数的工具，"
+                       "该程序还可自动统计求出质数的数量及计算耗时，输出结果可以复制到记事本(选定后按Ctrl+C)。"));
+    QCOMPARE(
+        paragraphs[1],
+        QStringLiteral("    在生活中它可以帮助我们记忆某些数字,用它是不是质数记忆。还可以用于设置密码，比如密码475359，"
+                       "猛一看它没什么规律，但自己知道它是由3个连续的质数（47、53、59）组成的6位密码，"
+                       "这样的密码不仅用起来方便而且难忘。"));
+}
+
+void PrimeListPageTest::theListingCommandFillsAndClearsTheListView()
+{
+    auto window = showWindow();
+    auto& view = control<ListView>(*window, PrimeListPage::RichTextBox1);
+    QCOMPARE(listOf(*window), QStringLiteral("请操作"));
+    QCOMPARE(view.size(), QSize(311, 262));
+    control<QLineEdit>(*window, PrimeListPage::输入(1)).setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &view);
+    QTest::keyClick(&view, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), &control<QLineEdit>(*window, PrimeListPage::输入(1)));
+
+    window->primeListPage().listCommand();
+    QCOMPARE(listOf(*window), QString::fromLatin1(primes::listPrimes(0, 100).text()));
+    control<QLineEdit>(*window, PrimeListPage::输入(0)).setText(QStringLiteral("abc"));
+    runDismissingBoxes([&] { window->primeListPage().listCommand(); });
+    QCOMPARE(view.text().size(), std::size_t(0));
+}
+
+QTEST_MAIN(PrimeListPageTest)
+#include "tst_primelistpage.moc"

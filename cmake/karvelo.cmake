@@ -1,0 +1,43 @@
+# How the project's targets are made: one static library per folder with its own public include
+# directory (<folder>/include), the project's warnings as errors on its own code only, and the
+# two kinds of test (GoogleTest, and Qt Test on the real widgets offscreen).
+
+add_library(karvelo_warnings INTERFACE)
+if(MSVC)
+  target_compile_options(karvelo_warnings INTERFACE /W4 /WX /permissive-)
+else()
+  target_compile_options(karvelo_warnings INTERFACE -Wall -Wextra -Werror)
+endif()
+
+# karvelo_library(<target> SOURCES ... [PUBLIC deps...] [PRIVATE deps...])
+# The folder's include/ is the one directory others see: a header of a layer above, or of a
+# library not linked, is not found.
+function(karvelo_library name)
+  cmake_parse_arguments(arg "" "" "SOURCES;PUBLIC;PRIVATE" ${ARGN})
+  # The headers are sources too, so that moc sees the classes they declare.
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/include/*.hpp)
+  add_library(${name} STATIC ${arg_SOURCES} ${headers})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE karvelo_warnings ${arg_PRIVATE})
+endfunction()
+
+# karvelo_gtest(<executable> SOURCES ... LIBRARIES ... [PREFIX <test name prefix>])
+function(karvelo_gtest name)
+  cmake_parse_arguments(arg "" "PREFIX" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main karvelo_warnings)
+  if(NOT arg_PREFIX)
+    set(arg_PREFIX "${name}.")
+  endif()
+  gtest_discover_tests(${name} TEST_PREFIX "${arg_PREFIX}" DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# karvelo_qtest(<executable> SOURCES ... LIBRARIES ...): Qt Test on real widgets, offscreen, in
+# the C locale whatever the machine's, so that only the program decides its own locale.
+function(karvelo_qtest name)
+  cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} Qt6::Test karvelo_warnings)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+endfunction()

@@ -1,0 +1,28 @@
+# GoogleTest, and running the tests of a Windows build under Wine.
+
+if(CMAKE_CROSSCOMPILING)
+  # No GoogleTest of the target system is installed: build it from the sources Debian's
+  # libgtest-dev ships, under the names find_package(GTest) gives.
+  set(KARVELO_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources for cross builds")
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${KARVELO_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  if(NOT TARGET GTest::gtest_main)
+    add_library(GTest::gtest ALIAS gtest)
+    add_library(GTest::gtest_main ALIAS gtest_main)
+  endif()
+else()
+  find_package(GTest REQUIRED)
+endif()
+include(GoogleTest)
+
+if(CMAKE_CROSSCOMPILING AND WIN32 AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+  # scripts/windows-tests.sh prepares the Wine prefix (registry, fonts, DLL path) and passes it
+  # as KARVELO_WINE_RUN, a launcher that runs one Windows program in it.
+  set(KARVELO_WINE_RUN "" CACHE FILEPATH "Runs a Windows test program (scripts/wine-run.sh)")
+  if(KARVELO_WINE_RUN)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${KARVELO_WINE_RUN})
+    # The test lists are read when ctest runs, not after each link: the build needs no Wine.
+    set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+  endif()
+endif()

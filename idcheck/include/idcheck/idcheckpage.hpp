@@ -1,0 +1,48 @@
+#pragma once
+// Page "身份证校验码": the check character of the identity number typed into 身份证Text1.
+
+#include <span>
+
+#include "runtime/runtime.hpp"
+#include "ui/controlrecord.hpp"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace karvelo {
+
+class IdCheckPage {
+public:
+    static constexpr ControlName 身份证Label2{u"身份证Label2"};
+    static constexpr ControlName 身份证Text1{u"身份证Text1"};
+    static constexpr ControlName 身份证Label1{u"身份证Label1"};
+    static constexpr ControlName 身份证Label3{u"身份证Label3"};
+    static constexpr ControlName 身份证Command1{u"身份证Command1"};
+    static constexpr ControlName Text4{u"Text4"};
+
+    static std::span<const ControlRecord> controls();
+
+    explicit IdCheckPage(QWidget& window);
+
+    void load();          // the help text of Text4
+    void checkCommand();  // Click of 身份证Command1, Enter in 身份证Text1
+    void randomFace();    // MouseDown of 身份证Command1
+    void greyFace();      // MouseUp of 身份证Command1
+
+    // The check character, or "?" after its message box has been dismissed.
+    rt::Text 求校验码(rt::TextView number);
+
+private:
+    void setFace(Colour colour);
+
+    QWidget& window_;
+    QLineEdit& number_;
+    QLabel& result_;
+    QPushButton& button_;
+    QPlainTextEdit& help_;
+};
+
+}  // namespace karvelo

@@ -1,0 +1,124 @@
+#pragma once
+// RichTextBox1: the read-only view of the prime list. It holds the text once, as the bytes the
+// listing command built, wraps it at its blanks as a multi-line text box would, and lays out and
+// paints only the rows in sight, so that a list of half a gigabyte shows, scrolls, is selected
+// and copied at once. The rows come from RowMap; a row is laid out only to be painted or hit.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <utility>
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+
+#include "listview/listwrap.hpp"
+
+class QMenu;
+
+namespace karvelo {
+
+class RowText;
+
+class ListView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    ListView(const QString& initialParagraph, QWidget* parent);
+    ~ListView() override;
+
+    // The listing command's clear and write; each replaces the whole content.
+    void clearText();
+    // Takes the list's bytes (ASCII digits and blanks) over without copying them.
+    void setListText(std::unique_ptr<char[]> bytes, std::size_t size);
+    std::string_view text() const { return {bytes_.get(), size_}; }  // UTF-8
+
+    // The selection runs from the anchor to the caret; positions are byte offsets in [0, size]
+    // at the start of a character.
+    std::size_t anchorPosition() const { return anchor_; }
+    std::size_t caretPosition() const { return caret_; }
+    std::pair<std::size_t, std::size_t> selection() const;  // [begin, end)
+    void select(std::size_t anchor, std::size_t caret);
+    void selectAll();
+    void copy() const;           // the selection to the clipboard, sharing the bytes
+    QMenu* createContextMenu();  // "复制" and "全选", owned by the caller
+
+    // The layout, in the viewport's coordinates.
+    std::int64_t rowCount() const { return wrapped_.rows->rowCount(); }
+    std::size_t rowStart(std::int64_t row) const { return wrapped_.rows->rowStart(row); }
+    std::int64_t rowOf(std::size_t position) const { return wrapped_.rows->rowOf(position); }
+    std::int64_t firstVisibleRow() const;
+    QRectF characterRect(std::size_t position) const;  // empty when out of sight
+    std::size_t positionAt(QPointF point) const;
+    void scrollToPosition(std::size_t position);
+
+    // Qt's character offsets (UTF-16 units) and byte positions.
+    int characterOffset(std::size_t position) const;
+    std::size_t positionOfCharacter(int offset) const;
+
+signals:
+    void selectionChanged();
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    // The margin a text box keeps around its text (the default margin of a QTextDocument).
+    static constexpr qreal kMargin = 4;
+
+    void replaceText(std::shared_ptr<const char[]> bytes, std::size_t size);
+    void relayout();
+    void updateScrollBar();
+    void announceSelection(std::pair<std::size_t, std::size_t> before) const;
+
+    // listviewpaint.cpp
+    void paintRow(QPainter& painter, std::int64_t row) const;
+
+    // rows and pixels
+    RowText rowText(std::int64_t row) const;
+    qreal scrollOffset() const;  // the content's y at the viewport's top
+    qreal rowTop(std::int64_t row) const { return qreal(row) * geometry_.pitch - scrollOffset(); }
+    std::int64_t rowAtY(qreal y) const;
+    std::int64_t pageRows() const;
+    qreal lineWidth() const;
+    std::size_t rowEnd(std::int64_t row) const;  // where End puts the caret
+    std::size_t positionInRow(std::int64_t row, qreal x) const;
+    qreal caretX() const;
+
+    // listviewinput.cpp
+    bool handleMove(QKeyEvent* event);
+    void moveCaret(std::size_t position, bool extend);
+    void moveRows(std::int64_t rows, bool extend);
+    void scrollRows(std::int64_t rows);
+    void ensureCaretVisible();
+    void dragTo(QPoint point);
+    void restartCaretBlink();
+
+    std::shared_ptr<const char[]> bytes_;
+    std::size_t size_ = 0;
+    WrappedText wrapped_;
+    RowGeometry geometry_;
+    std::size_t anchor_ = 0;
+    std::size_t caret_ = 0;
+    qreal goalX_ = -1;  // the x that up and down keep; negative when the caret's own
+    bool caretShown_ = false;
+    bool dragging_ = false;
+    QPoint dragPoint_;
+    QBasicTimer caretBlink_;
+    QBasicTimer dragScroll_;
+};
+
+}  // namespace karvelo

@@ -1,0 +1,293 @@
+#include "listview/listview.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScrollBar>
+
+#include "listview/listaccessible.hpp"
+#include "listview/listmimedata.hpp"
+#include "listview/rowtext.hpp"
+#include "listview/textsteps.hpp"
+
+namespace karvelo {
+namespace {
+
+// Texts up to this size are handed whole to screen readers when they change.
+constexpr std::size_t kAnnouncedBytes = 64 * 1024;
+
+std::shared_ptr<const char[]> copyOf(const QByteArray& utf8)
+{
+    auto bytes = std::make_shared<char[]>(std::size_t(utf8.size()));
+    std::memcpy(bytes.get(), utf8.constData(), std::size_t(utf8.size()));
+    return bytes;
+}
+
+QString decoded(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+ListView::ListView(const QString& initialParagraph, QWidget* parent) : QAbstractScrollArea(parent)
+{
+    installListAccessible();
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setCursor(Qt::IBeamCursor);
+    verticalScrollBar()->setSingleStep(1);
+    const QByteArray utf8 = initialParagraph.toUtf8();
+    replaceText(copyOf(utf8), std::size_t(utf8.size()));
+}
+
+ListView::~ListView() = default;
+
+void ListView::clearText()
+{
+    replaceText(nullptr, 0);
+}
+
+void ListView::setListText(std::unique_ptr<char[]> bytes, std::size_t size)
+{
+    const bool none = bytes == nullptr;
+    replaceText(std::shared_ptr<const char[]>(std::move(bytes)), none ? 0 : size);
+}
+
+void ListView::replaceText(std::shared_ptr<const char[]> bytes, std::size_t size)
+{
+    const bool announce = QAccessible::isActive();
+    const bool small = size_ <= kAnnouncedBytes && size <= kAnnouncedBytes;
+    const QString before = announce && small ? decoded(text()) : QString();
+    bytes_ = std::move(bytes);
+    size_ = size;
+    anchor_ = caret_ = 0;
+    goalX_ = -1;
+    relayout();
+    verticalScrollBar()->setValue(0);
+    if (announce && small) {
+        QAccessibleTextUpdateEvent changed(this, 0, before, decoded(text()));
+        QAccessible::updateAccessibility(&changed);
+    } else if (announce) {
+        // A reader is not sent a text of millions of characters: it reads the rows it wants.
+        QAccessibleEvent changed(this, QAccessible::VisibleDataChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+    emit selectionChanged();
+}
+
+void ListView::relayout()
+{
+    wrapped_ = wrapText(text(), font(), lineWidth());
+    geometry_ = rowGeometry(font());
+    updateScrollBar();
+    viewport()->update();
+}
+
+// The range a text box gives its scroll bar: the last value shows the last row with the bottom
+// margin below it, and a page is the rows that then fit.
+void ListView::updateScrollBar()
+{
+    const std::int64_t rows = rowCount();
+    const qreal visible = viewport()->height() - kMargin - 1;
+    const qreal height = qreal(rows - 1) * geometry_.pitch + geometry_.lineHeight + kMargin;
+    std::int64_t hidden = 0;
+    if (height > visible && geometry_.pitch > 0) {
+        hidden = std::min(rows, std::int64_t(std::ceil((height - visible) / geometry_.pitch)));
+    }
+    QScrollBar* bar = verticalScrollBar();
+    bar->setRange(0, int(std::min<std::int64_t>(hidden, INT_MAX)));
+    bar->setPageStep(int(std::clamp<std::int64_t>(rows - hidden, 1, INT_MAX)));
+}
+
+qreal ListView::lineWidth() const
+{
+    return viewport()->width() - 2 * kMargin;
+}
+
+std::pair<std::size_t, std::size_t> ListView::selection() const
+{
+    return std::minmax(anchor_, caret_);
+}
+
+void ListView::select(std::size_t anchor, std::size_t caret)
+{
+    const auto atCharacter = [this](std::size_t at) {
+        at = std::min(at, size_);
+        return at < size_ ? previousCharacter(text(), nextCharacter(text(), at)) : at;
+    };
+    const auto before = selection();
+    const std::size_t oldCaret = caret_;
+    anchor_ = atCharacter(anchor);
+    caret_ = atCharacter(caret);
+    if (selection() != before || caret_ != oldCaret) {
+        announceSelection(before);
+        viewport()->update();
+    }
+    if (selection() != before) {
+        emit selectionChanged();
+    }
+}
+
+void ListView::selectAll()
+{
+    select(0, size_);
+}
+
+void ListView::copy() const
+{
+    const auto [begin, end] = selection();
+    if (begin < end) {
+        QGuiApplication::clipboard()->setMimeData(new ListMimeData(bytes_, begin, end));
+    }
+}
+
+QMenu* ListView::createContextMenu()
+{
+    auto* menu = new QMenu(this);
+    QAction* copyAction = menu->addAction(QStringLiteral("复制"), this, &ListView::copy);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setEnabled(selection().first < selection().second);
+    QAction* selectAllAction = menu->addAction(QStringLiteral("全选"), this, &ListView::selectAll);
+    selectAllAction->setShortcut(QKeySequence::SelectAll);
+    selectAllAction->setEnabled(size_ > 0);
+    return menu;
+}
+
+void ListView::announceSelection(std::pair<std::size_t, std::size_t> before) const
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    auto* self = const_cast<ListView*>(this);
+    QAccessibleTextCursorEvent moved(self, characterOffset(caret_));
+    QAccessible::updateAccessibility(&moved);
+    if (selection() != before) {
+        const auto [begin, end] = selection();
+        QAccessibleTextSelectionEvent selected(self, characterOffset(begin), characterOffset(end));
+        selected.setCursorPosition(characterOffset(caret_));
+        QAccessible::updateAccessibility(&selected);
+    }
+}
+
+int ListView::characterOffset(std::size_t position) const
+{
+    position = std::min(position, size_);
+    const std::size_t units = wrapped_.ascii ? position : utf16Length(text().substr(0, position));
+    return int(std::min<std::size_t>(units, INT_MAX));
+}
+
+std::size_t ListView::positionOfCharacter(int offset) const
+{
+    const std::size_t units = std::size_t(std::max(offset, 0));
+    return wrapped_.ascii ? std::min(units, size_) : byteOfUtf16(text(), units);
+}
+
+// A text box scrolls by rows: the top row sits in the top margin, and any other row at the top
+// sits where the row above it ends.
+qreal ListView::scrollOffset() const
+{
+    const int top = verticalScrollBar()->value();
+    return top == 0 ? -kMargin : qreal(top - 1) * geometry_.pitch + geometry_.lineHeight;
+}
+
+std::int64_t ListView::rowAtY(qreal y) const
+{
+    const auto row = std::int64_t(std::floor((y + scrollOffset()) / geometry_.pitch));
+    return std::clamp<std::int64_t>(row, 0, rowCount() - 1);
+}
+
+std::int64_t ListView::firstVisibleRow() const
+{
+    return verticalScrollBar()->value();
+}
+
+std::int64_t ListView::pageRows() const
+{
+    return verticalScrollBar()->pageStep();
+}
+
+RowText ListView::rowText(std::int64_t row) const
+{
+    const std::size_t begin = rowStart(row);
+    return RowText(text().substr(begin, rowStart(row + 1) - begin), wrapped_.ascii, font());
+}
+
+std::size_t ListView::rowEnd(std::int64_t row) const
+{
+    const std::size_t end = rowStart(row + 1);
+    const bool last = row == rowCount() - 1;
+    return last || end == rowStart(row) ? end : previousCharacter(text(), end);
+}
+
+// Past the end of a row that wraps, the position is before its last character, the blank: after
+// it would be the next row's start.
+std::size_t ListView::positionInRow(std::int64_t row, qreal x) const
+{
+    const std::size_t position = rowStart(row) + rowText(row).byteAtX(x - kMargin);
+    return std::min(position, rowEnd(row));
+}
+
+std::size_t ListView::positionAt(QPointF point) const
+{
+    return positionInRow(rowAtY(point.y()), point.x());
+}
+
+qreal ListView::caretX() const
+{
+    const std::int64_t row = rowOf(caret_);
+    return kMargin + rowText(row).xOfByte(caret_ - rowStart(row));
+}
+
+QRectF ListView::characterRect(std::size_t position) const
+{
+    position = std::min(position, size_);
+    const std::int64_t row = rowOf(position);
+    const qreal top = rowTop(row);
+    if (top + geometry_.lineHeight <= 0 || top >= viewport()->height()) {
+        return {};
+    }
+    const RowText line = rowText(row);
+    const qreal left = line.xOfByte(position - rowStart(row));
+    const qreal right = line.xOfByte(nextCharacter(text(), position) - rowStart(row));
+    return {kMargin + left, top, std::max<qreal>(right - left, 1), geometry_.lineHeight};
+}
+
+void ListView::scrollToPosition(std::size_t position)
+{
+    const std::int64_t row = rowOf(std::min(position, size_));
+    QScrollBar* bar = verticalScrollBar();
+    if (row < bar->value()) {
+        bar->setValue(int(row));
+    } else if (row >= bar->value() + pageRows()) {
+        bar->setValue(int(std::min<std::int64_t>(row - pageRows() + 1, INT_MAX)));
+    }
+}
+
+void ListView::changeEvent(QEvent* event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        relayout();
+    }
+}
+
+void ListView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    relayout();
+}
+
+void ListView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
+
+}  // namespace karvelo

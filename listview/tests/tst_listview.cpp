@@ -1,0 +1,478 @@
+// RichTextBox1 on the real widget, offscreen: its rows against Qt's own layout of the same text,
+// its picture against a text box's, the text kept as written, selection by mouse and keyboard,
+// copy through the clipboard, scrolling, the context menu and the accessible text.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextLayout>
+
+#include "listview/listmimedata.hpp"
+#include "listview/listview.hpp"
+
+using namespace karvelo;
+
+namespace {
+
+constexpr QSize kBoxSize(311, 262);  // the list box of the prime page: 4665 × 3930 twips
+
+// The font the prime page gives the view: a Song face at 10.5 pt.
+QFont songFont(double points)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN")});
+    font.setPointSizeF(points);
+    return font;
+}
+
+// The kind of text the view is made for: the primes of [a, b] ascending, each followed by one
+// blank ("11 13 17 19 23 29 "), found here by plain trial division.
+std::string listOf(std::int32_t a, std::int32_t b)
+{
+    const auto isPrime = [](std::int64_t n) {
+        if (n < 2) return false;
+        for (std::int64_t d = 2; d * d <= n; ++d) {
+            if (n % d == 0) return false;
+        }
+        return true;
+    };
+    std::string list;
+    for (std::int64_t n = a; n <= b; ++n) {
+        if (isPrime(n)) list += std::to_string(n) + ' ';
+    }
+    return list;
+}
+
+QByteArray bytesOf(std::string_view text)
+{
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+void write(ListView& view, std::string_view text)
+{
+    auto bytes = std::make_unique<char[]>(text.size());
+    std::copy(text.begin(), text.end(), bytes.get());
+    view.setListText(std::move(bytes), text.size());
+}
+
+// A view as the window builds it: 311 × 262 pixels in 宋体 10.5 pt, shown.
+std::unique_ptr<ListView> showView(std::string_view text, const QFont& font = songFont(10.5), QSize size = kBoxSize)
+{
+    auto view = std::make_unique<ListView>(QStringLiteral("请操作"), nullptr);
+    view->setFont(font);
+    view->resize(size);
+    view->show();
+    if (!QTest::qWaitForWindowExposed(view.get())) throw std::runtime_error("the view was never exposed");
+    write(*view, text);
+    return view;
+}
+
+// Where Qt's own layout starts each line of the text (ASCII), wrapped as a text box wraps it.
+std::vector<std::size_t> qtRowStarts(std::string_view text, const QFont& font, qreal lineWidth)
+{
+    QTextLayout layout(QString::fromLatin1(text.data(), qsizetype(text.size())), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    std::vector<std::size_t> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(lineWidth);
+        starts.push_back(std::size_t(line.textStart()));
+    }
+    layout.endLayout();
+    return starts;
+}
+
+// The byte `column` bytes into `row`; a negative column counts from the row's end (-1 is the
+// position before the row's closing blank), a negative row from the last row.
+std::size_t at(const ListView& view, std::int64_t row, std::int64_t column)
+{
+    if (row < 0) {
+        row += view.rowCount();
+    }
+    if (column < 0) {
+        const bool last = row == view.rowCount() - 1;
+        return view.rowStart(row + 1) - (last ? 0 : 1) + std::size_t(column + 1);
+    }
+    return view.rowStart(row) + std::size_t(column);
+}
+
+QPoint pointOf(const ListView& view, std::size_t position)
+{
+    const QRectF box = view.characterRect(position);
+    return QPoint(int(box.left()) + 1, int(box.center().y()));
+}
+
+}  // namespace
+
+class ListViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void rowsStartWhereQtsLayoutStartsThem_data();
+    void rowsStartWhereQtsLayoutStartsThem();
+    void looksLikeATextBox_data();
+    void looksLikeATextBox();
+    void keepsTheBytesItWasGiven();
+    void startsWithItsParagraphAndEmptiesOnClear();
+    void copiesSelectionsThatCrossRows_data();
+    void copiesSelectionsThatCrossRows();
+    void copySharesTheBytes();
+    void mouseSelects();
+    void keyboardSelects_data();
+    void keyboardSelects();
+    void typingChangesNothing();
+    void scrolls();
+    void contextMenuCopiesAndSelectsAll();
+    void screenReadersReadTheText();
+
+private:
+    std::unique_ptr<QMimeData> savedClipboard_;
+};
+
+// Every test leaves the clipboard as it found it, even when it fails.
+void ListViewTest::init()
+{
+    savedClipboard_ = std::make_unique<QMimeData>();
+    if (const QMimeData* current = QGuiApplication::clipboard()->mimeData()) {
+        for (const QString& format : current->formats()) {
+            savedClipboard_->setData(format, current->data(format));
+        }
+    }
+}
+
+void ListViewTest::cleanup()
+{
+    QGuiApplication::clipboard()->setMimeData(savedClipboard_.release());
+}
+
+void ListViewTest::rowsStartWhereQtsLayoutStartsThem_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QByteArray>("text");
+    const QByteArray prose = QByteArray("the quick brown fox jumps over the lazy dog ").repeated(20);
+    QTest::newRow("the box, 10 to 30") << "" << 311 << bytesOf(listOf(10, 30));
+    QTest::newRow("the box, 0 to 100") << "" << 311 << bytesOf(listOf(0, 100));
+    QTest::newRow("the box, 0 to 20000") << "" << 311 << bytesOf(listOf(0, 20000));
+    QTest::newRow("the box, 9-digit primes") << "" << 311 << bytesOf(listOf(999990000, 999999999));
+    QTest::newRow("narrow, 900 to 1200") << "" << 90 << bytesOf(listOf(900, 1200));
+    QTest::newRow("wide, 0 to 20000") << "" << 700 << bytesOf(listOf(0, 20000));
+    QTest::newRow("fractional advances") << "DejaVu Sans" << 311 << bytesOf(listOf(0, 20000));
+    QTest::newRow("digits of different widths") << "D050000L" << 311 << bytesOf(listOf(0, 3000));
+    QTest::newRow("not a list") << "" << 311 << prose;
+}
+
+void ListViewTest::rowsStartWhereQtsLayoutStartsThem()
+{
+    QFETCH(QString, family);
+    QFETCH(int, width);
+    QFETCH(QByteArray, text);
+    QFont font = songFont(10.5);
+    if (!family.isEmpty()) {
+        font.setFamilies({family});
+        if (!QFontInfo(font).family().startsWith(family)) {
+            QSKIP("font not installed");
+        }
+    }
+    const auto view =
+        showView(std::string_view(text.constData(), std::size_t(text.size())), font, QSize(width, kBoxSize.height()));
+    const std::vector<std::size_t> expected = qtRowStarts(view->text(), font, view->viewport()->width() - 8);
+    QCOMPARE(view->rowCount(), std::int64_t(expected.size()));
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        QCOMPARE(view->rowStart(std::int64_t(row)), expected[row]);
+        // No number is cut: a row starts at the text's start or after a blank.
+        QVERIFY(row == 0 || text[qsizetype(expected[row]) - 1] == ' ');
+    }
+}
+
+void ListViewTest::looksLikeATextBox_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<int>("selectFrom");
+    QTest::addColumn<int>("selectTo");
+    QTest::newRow("the first paragraph") << QByteArray("请操作") << 0 << 0 << 0;
+    QTest::newRow("10 to 30") << bytesOf(listOf(10, 30)) << 0 << 0 << 0;
+    QTest::newRow("0 to 100") << bytesOf(listOf(0, 100)) << 0 << 0 << 0;
+    QTest::newRow("0 to 3000, scrolled") << bytesOf(listOf(0, 3000)) << 7 << 0 << 0;
+    QTest::newRow("0 to 3000, at the end") << bytesOf(listOf(0, 3000)) << 1000 << 0 << 0;
+    QTest::newRow("selection across rows") << bytesOf(listOf(0, 3000)) << 0 << 5 << 150;
+    QTest::newRow("selection to the end") << bytesOf(listOf(0, 100)) << 0 << 60 << int(listOf(0, 100).size());
+}
+
+// Pixel for pixel what a QPlainTextEdit with the same font, size and text shows.
+void ListViewTest::looksLikeATextBox()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, scroll);
+    QFETCH(int, selectFrom);
+    QFETCH(int, selectTo);
+    const auto view = showView(std::string_view(text.constData(), std::size_t(text.size())));
+    QPlainTextEdit box(QString::fromUtf8(text));
+    box.setReadOnly(true);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box.setFont(songFont(10.5));
+    box.resize(kBoxSize);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    view->select(std::size_t(selectFrom), std::size_t(selectTo));
+    QTextCursor cursor = box.textCursor();
+    cursor.setPosition(selectFrom);
+    cursor.setPosition(selectTo, QTextCursor::KeepAnchor);
+    box.setTextCursor(cursor);
+    view->verticalScrollBar()->setValue(scroll);
+    box.verticalScrollBar()->setValue(scroll);
+    QCOMPARE(view->verticalScrollBar()->maximum(), box.verticalScrollBar()->maximum());
+    QCOMPARE(view->verticalScrollBar()->pageStep(), box.verticalScrollBar()->pageStep());
+
+    view->activateWindow();
+    view->setFocus();
+    QApplication::processEvents();
+    const QImage viewed = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    box.activateWindow();
+    box.setFocus();
+    QApplication::processEvents();
+    const QImage boxed = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(viewed, boxed);
+}
+
+void ListViewTest::keepsTheBytesItWasGiven()
+{
+    const auto view = showView("");
+    const std::string list = listOf(0, 1000);
+    auto bytes = std::make_unique<char[]>(list.size());
+    std::copy(list.begin(), list.end(), bytes.get());
+    const char* const given = bytes.get();
+    view->setListText(std::move(bytes), list.size());
+    QCOMPARE(static_cast<const void*>(view->text().data()), static_cast<const void*>(given));  // the same buffer
+    QCOMPARE(bytesOf(view->text()), bytesOf(list));
+}
+
+void ListViewTest::startsWithItsParagraphAndEmptiesOnClear()
+{
+    ListView view(QStringLiteral("请操作"), nullptr);
+    QCOMPARE(QString::fromUtf8(bytesOf(view.text())), QStringLiteral("请操作"));
+    QCOMPARE(view.focusPolicy(), Qt::StrongFocus);
+    view.clearText();
+    QCOMPARE(view.text().size(), std::size_t(0));
+    QCOMPARE(view.rowCount(), std::int64_t(1));
+    QVERIFY(!view.grab().isNull());
+}
+
+void ListViewTest::copiesSelectionsThatCrossRows_data()
+{
+    QTest::addColumn<int>("fromRow");
+    QTest::addColumn<int>("fromColumn");
+    QTest::addColumn<int>("toRow");
+    QTest::addColumn<int>("toColumn");
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("inside one row") << 3 << 2 << 3 << 9 << false;
+    QTest::newRow("over one row's end") << 3 << 20 << 4 << 3 << false;
+    QTest::newRow("from a row's start over many rows") << 2 << 0 << 40 << 5 << true;
+    QTest::newRow("to the text's end") << 7 << 1 << -1 << -1 << true;
+}
+
+void ListViewTest::copiesSelectionsThatCrossRows()
+{
+    QFETCH(int, fromRow);
+    QFETCH(int, fromColumn);
+    QFETCH(int, toRow);
+    QFETCH(int, toColumn);
+    QFETCH(bool, byKeyboard);
+    const auto view = showView(listOf(0, 20000));
+    const std::size_t begin = at(*view, fromRow, fromColumn);
+    const std::size_t end = at(*view, toRow, toColumn);
+    view->select(begin, end);
+    if (byKeyboard) {
+        QTest::keySequence(view.get(), QKeySequence::Copy);
+    } else {
+        view->copy();
+    }
+    const QByteArray expected = bytesOf(view->text().substr(begin, end - begin));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(expected));
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain")), expected);
+}
+
+// Nothing is copied when the selection goes to the clipboard: it shares the view's bytes.
+void ListViewTest::copySharesTheBytes()
+{
+    const auto view = showView(listOf(0, 100000));
+    QTest::keySequence(view.get(), QKeySequence::SelectAll);
+    QTest::keySequence(view.get(), QKeySequence::Copy);
+    const auto* shared = qobject_cast<const ListMimeData*>(QGuiApplication::clipboard()->mimeData());
+    QVERIFY(shared != nullptr);
+    QCOMPARE(static_cast<const void*>(shared->bytes().data()), static_cast<const void*>(view->text().data()));
+    QCOMPARE(shared->bytes().size(), view->text().size());
+    view->clearText();  // the clipboard keeps the list alive
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(bytesOf(listOf(0, 100000))));
+}
+
+void ListViewTest::mouseSelects()
+{
+    const auto view = showView(listOf(0, 3000));
+    QWidget* surface = view->viewport();
+    const std::size_t from = at(*view, 1, 4);
+    const std::size_t to = at(*view, 3, 7);
+    QTest::mousePress(surface, Qt::LeftButton, {}, pointOf(*view, from));
+    QTest::mouseMove(surface, pointOf(*view, to));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, pointOf(*view, to));
+    QCOMPARE(view->selection(), std::pair(from, to));
+
+    const std::size_t further = at(*view, 5, 2);
+    QTest::mouseClick(surface, Qt::LeftButton, Qt::ShiftModifier, pointOf(*view, further));
+    QCOMPARE(view->selection(), std::pair(from, further));
+
+    // "2 3 5 7 11 13 ": a double click on a digit of 11 selects 11.
+    QTest::mouseDClick(surface, Qt::LeftButton, {}, pointOf(*view, 9));
+    QCOMPARE(view->selection(), std::pair(std::size_t(8), std::size_t(10)));
+}
+
+void ListViewTest::keyboardSelects_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QList<int>>("start");   // row and column of the caret before the keys
+    QTest::addColumn<QList<int>>("anchor");  // where the selection is anchored after them
+    QTest::addColumn<QList<int>>("caret");   // and where the caret is
+    using L = QList<int>;
+    QTest::newRow("Ctrl+A selects it all") << QStringList{"Ctrl+A"} << L{2, 3} << L{0, 0} << L{-1, -1};
+    QTest::newRow("Shift+Right thrice") << QStringList(3, "Shift+Right") << L{0, 0} << L{0, 0} << L{0, 3};
+    QTest::newRow("Shift+Left over a row's start") << QStringList(2, "Shift+Left") << L{2, 1} << L{2, 1} << L{1, -1};
+    QTest::newRow("Shift+Down keeps the column") << QStringList{"Shift+Down"} << L{0, 3} << L{0, 3} << L{1, 3};
+    QTest::newRow("Shift+Up keeps the column") << QStringList{"Shift+Up"} << L{2, 5} << L{2, 5} << L{1, 5};
+    QTest::newRow("Shift+End stops before the blank") << QStringList{"Shift+End"} << L{1, 0} << L{1, 0} << L{1, -1};
+    QTest::newRow("Shift+Home") << QStringList{"Shift+Home"} << L{1, 6} << L{1, 6} << L{1, 0};
+    QTest::newRow("Ctrl+Shift+End") << QStringList{"Ctrl+Shift+End"} << L{1, 2} << L{1, 2} << L{-1, -1};
+    QTest::newRow("Right without Shift collapses")
+        << QStringList{"Shift+Right", "Shift+Right", "Right"} << L{0, 0} << L{0, 2} << L{0, 2};
+}
+
+void ListViewTest::keyboardSelects()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QList<int>, start);
+    QFETCH(QList<int>, anchor);
+    QFETCH(QList<int>, caret);
+    const auto view = showView(listOf(0, 3000));
+    view->setFocus();
+    const std::size_t first = at(*view, start[0], start[1]);
+    view->select(first, first);
+    for (const QString& key : keys) {
+        QTest::keySequence(view.get(), QKeySequence::fromString(key));
+    }
+    QCOMPARE(view->anchorPosition(), at(*view, anchor[0], anchor[1]));
+    QCOMPARE(view->caretPosition(), at(*view, caret[0], caret[1]));
+}
+
+void ListViewTest::typingChangesNothing()
+{
+    const auto view = showView(listOf(0, 100));
+    const QByteArray before = bytesOf(view->text());
+    view->selectAll();
+    QTest::keyClicks(view.get(), QStringLiteral("5 x"));
+    QTest::keyClick(view.get(), Qt::Key_Backspace);
+    QTest::keyClick(view.get(), Qt::Key_Delete);
+    QTest::keySequence(view.get(), QKeySequence::Cut);
+    QTest::keySequence(view.get(), QKeySequence::Paste);
+    QCOMPARE(bytesOf(view->text()), before);
+}
+
+void ListViewTest::scrolls()
+{
+    const auto view = showView(listOf(0, 200000));
+    QScrollBar* bar = view->verticalScrollBar();
+    view->setFocus();
+    QTest::keySequence(view.get(), QKeySequence::MoveToEndOfDocument);
+    QCOMPARE(bar->value(), bar->maximum());
+    QCOMPARE(view->caretPosition(), view->text().size());
+    QVERIFY(!view->characterRect(view->text().size() - 2).isEmpty());
+    QTest::keySequence(view.get(), QKeySequence::MoveToStartOfDocument);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(view.get(), Qt::Key_PageDown);
+    QCOMPARE(bar->value(), bar->pageStep());
+    QCOMPARE(view->rowOf(view->caretPosition()), std::int64_t(bar->pageStep()));
+
+    QWheelEvent wheel(QPointF(50, 50), view->mapToGlobal(QPointF(50, 50)), {}, QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &wheel);
+    QCOMPARE(bar->value(), bar->pageStep() + QApplication::wheelScrollLines());
+
+    const std::size_t far = at(*view, 5000, 0);
+    view->scrollToPosition(far);
+    QVERIFY(!view->characterRect(far).isEmpty());
+    QVERIFY(view->characterRect(at(*view, 0, 0)).isEmpty());
+}
+
+void ListViewTest::contextMenuCopiesAndSelectsAll()
+{
+    const auto view = showView(listOf(0, 100));
+    std::unique_ptr<QMenu> menu(view->createContextMenu());
+    const QList<QAction*> actions = menu->actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions[0]->text(), QStringLiteral("复制"));
+    QCOMPARE(actions[1]->text(), QStringLiteral("全选"));
+    QVERIFY(!actions[0]->isEnabled());
+    actions[1]->trigger();
+    QCOMPARE(view->selection(), std::pair(std::size_t(0), view->text().size()));
+
+    menu.reset(view->createContextMenu());
+    QVERIFY(menu->actions()[0]->isEnabled());
+    menu->actions()[0]->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(bytesOf(view->text())));
+    menu.reset();
+
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20), view->viewport()->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(view->viewport(), &click);
+    auto* popup = view->findChild<QMenu*>();
+    QVERIFY(popup != nullptr && popup->isVisible());
+    popup->close();
+}
+
+void ListViewTest::screenReadersReadTheText()
+{
+    const auto view = showView(listOf(0, 3000));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(view.get());
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QVERIFY(accessible->state().readOnly);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    const QString whole = QString::fromLatin1(bytesOf(view->text()));
+    QCOMPARE(text->characterCount(), int(whole.size()));
+    QCOMPARE(text->text(0, text->characterCount()), whole);
+    QCOMPARE(accessible->text(QAccessible::Value), whole);
+
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(9, QAccessible::WordBoundary, &start, &end), QStringLiteral("11 "));
+    QCOMPARE(std::pair(start, end), std::pair(8, 11));
+    const std::size_t rowTwo = view->rowStart(2);
+    QCOMPARE(text->textAtOffset(int(rowTwo) + 1, QAccessible::LineBoundary, &start, &end),
+             whole.mid(qsizetype(rowTwo), qsizetype(view->rowStart(3) - rowTwo)));
+    text->setSelection(0, 4, 20);
+    QCOMPARE(view->selection(), std::pair(std::size_t(4), std::size_t(20)));
+    QCOMPARE(text->selectionCount(), 1);
+
+    ListView first(QStringLiteral("请操作"), nullptr);
+    QAccessibleTextInterface* chinese = QAccessible::queryAccessibleInterface(&first)->textInterface();
+    QCOMPARE(chinese->characterCount(), 3);
+    QCOMPARE(chinese->text(1, 2), QStringLiteral("操"));
+}
+
+QTEST_MAIN(ListViewTest)
+#include "tst_listview.moc"

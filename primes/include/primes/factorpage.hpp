@@ -1,0 +1,32 @@
+#pragma once
+// Page "因式分解": writes the number typed into 因式分解Text1 as the product of its prime factors.
+
+#include <span>
+
+#include "ui/controlrecord.hpp"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace karvelo {
+
+class FactorPage {
+public:
+    static constexpr ControlName 因式分解Text1{u"因式分解Text1"};
+    static constexpr ControlName 因式分解{u"因式分解"};
+    static constexpr ControlName 因式分解Text2{u"因式分解Text2"};
+
+    static std::span<const ControlRecord> controls();
+
+    explicit FactorPage(QWidget& window);
+
+    void factorCommand();  // Click of 因式分解, Enter in 因式分解Text1
+
+private:
+    QWidget& window_;
+    QLineEdit& input_;
+    QPlainTextEdit& result_;
+};
+
+}  // namespace karvelo

@@ -1,0 +1,52 @@
+#pragma once
+// Page "求质数": lists the primes of the range typed into 输入(0) and 输入(1).
+
+#include <span>
+
+#include "primes/engine/listing.hpp"
+#include "runtime/runtime.hpp"
+#include "ui/controlrecord.hpp"
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+namespace karvelo {
+
+class ListView;
+
+class PrimeListPage {
+public:
+    static constexpr ControlName 开始{u"开始"};
+    static constexpr ControlName Picture1{u"Picture1"};
+    static constexpr ControlName 输入{u"输入"};  // (0) the lower end, (1) the upper end
+    static constexpr ControlName RichTextBox1{u"RichTextBox1"};
+    static constexpr ControlName Label1{u"Label1"};  // (1) and (2) here; (0) is on the date page
+    static constexpr ControlName Text3{u"Text3"};
+    static constexpr ControlName Label2{u"Label2"};
+
+    static std::span<const ControlRecord> controls();
+
+    explicit PrimeListPage(QWidget& window);
+
+    void load();                  // the help text of Text3
+    void listCommand();           // Click of 开始, Enter in either range box
+    void selectRange(int index);  // GotFocus of 输入(index)
+
+    // How the list is computed; a smaller text limit lets a test run out of memory on purpose.
+    void setListingOptions(const primes::ListingOptions& options) { options_ = options; }
+
+private:
+    void failed();
+    void showStatus(rt::TextView caption);
+
+    QWidget& window_;
+    QLineEdit* range_[2];
+    ListView& list_;
+    QLabel& status_;
+    QPlainTextEdit& help_;
+    primes::ListingOptions options_;
+};
+
+}  // namespace karvelo

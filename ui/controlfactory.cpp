@@ -1,0 +1,186 @@
+#include "ui/controlfactory.hpp"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "listview/listview.hpp"
+#include "resources/resources.hpp"
+#include "ui/qtext.hpp"
+#include "ui/songfont.hpp"
+
+namespace karvelo {
+namespace {
+
+constexpr const char* kTabIndexProperty = "karveloTabIndex";
+
+void applyColours(QWidget* widget, const ControlRecord& r, QPalette::ColorRole fore, QPalette::ColorRole back)
+{
+    QPalette palette = widget->palette();
+    if (r.foreColour != kNoColour) {
+        palette.setColor(fore, toQColor(r.foreColour));
+    }
+    if (r.backColour != kNoColour) {
+        palette.setColor(back, toQColor(r.backColour));
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+QWidget* makeLabel(const ControlRecord& r, QWidget* parent)
+{
+    auto* label = new QLabel(toQString(r.text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment((r.flags & kCentred) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    if (r.flags & kBorder) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    }
+    // A fixed-size caption wraps inside its box, as "之间的质数是:" does on two lines.
+    label->setWordWrap(!(r.flags & kAutoSize));
+    applyColours(label, r, QPalette::WindowText, QPalette::Window);
+    return label;
+}
+
+QWidget* makeTextBox(const ControlRecord& r, QWidget* parent)
+{
+    const bool locked = r.flags & kLocked;
+    if (r.flags & kMultiLine) {
+        auto* box = new QPlainTextEdit(toQString(r.text), parent);
+        box->setReadOnly(locked);
+        if (locked) {
+            box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        }
+        box->setVerticalScrollBarPolicy((r.flags & kVerticalScrollBar) ? Qt::ScrollBarAlwaysOn
+                                                                       : Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setFocusPolicy(Qt::StrongFocus);
+        applyColours(box, r, QPalette::Text, QPalette::Base);
+        return box;
+    }
+    auto* box = new QLineEdit(toQString(r.text), parent);
+    box->setReadOnly(locked);
+    // A length limit binds what a person types or pastes. A read-only box takes neither, and the
+    // program's own results must never be cut short, so its limit is not handed to the widget.
+    if (r.maxLength > 0 && !locked) {
+        box->setMaxLength(r.maxLength);
+    }
+    box->setCursorPosition(0);
+    applyColours(box, r, QPalette::Text, QPalette::Base);
+    return box;
+}
+
+QWidget* makeButton(const ControlRecord& r, QWidget* parent)
+{
+    auto* button = new QPushButton(toQString(r.text), parent);
+    // Enter on the focused button presses it, as Space does: the Windows way.
+    button->setAutoDefault(true);
+    if (r.flags & kGraphical) {
+        applyColours(button, r, QPalette::ButtonText, QPalette::Button);
+        button->setAutoFillBackground(false);
+    }
+    return button;
+}
+
+QWidget* makePicture(const ControlRecord&, QWidget* parent)
+{
+    auto* picture = new QLabel(parent);
+    picture->setPixmap(resources::soccerBall(picture->devicePixelRatioF()));
+    picture->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return picture;
+}
+
+QWidget* makeMonthView(const ControlRecord&, QWidget* parent)
+{
+    auto* calendar = new QCalendarWidget(parent);
+    calendar->setLocale(QLocale(QLocale::Chinese, QLocale::China));  // the program's locale
+    calendar->setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
+    calendar->setSelectedDate(QDate(2008, 5, 3));
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setGridVisible(false);
+    return calendar;
+}
+
+QWidget* makeWidget(const ControlRecord& r, QWidget* parent)
+{
+    switch (r.kind) {
+        case ControlKind::Label: return makeLabel(r, parent);
+        case ControlKind::TextBox: return makeTextBox(r, parent);
+        case ControlKind::CommandButton: return makeButton(r, parent);
+        case ControlKind::PictureBox: return makePicture(r, parent);
+        case ControlKind::RichTextBox: return new ListView(toQString(r.text), parent);
+        case ControlKind::MonthView: return makeMonthView(r, parent);
+    }
+    throw std::invalid_argument("a control record of no known kind");
+}
+
+}  // namespace
+
+QColor toQColor(Colour colour)
+{
+    switch (colour) {
+        case kSystemWindowBackground: return QApplication::palette().color(QPalette::Base);
+        case kSystemButtonFace: return QApplication::palette().color(QPalette::Button);
+        default: return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
+    }
+}
+
+QString controlObjectName(ControlId id)
+{
+    QString objectName = toQString(id.name.text);
+    if (id.index >= 0) {
+        objectName += QLatin1Char('(') + QString::number(id.index) + QLatin1Char(')');
+    }
+    return objectName;
+}
+
+QWidget* createControl(const ControlRecord& r, QWidget* parent)
+{
+    QWidget* widget = makeWidget(r, parent);
+    widget->setObjectName(controlObjectName(r.id));
+    widget->setFont(r.fontPoints > 0 ? songFont(r.fontPoints) : parent->font());
+    widget->setGeometry(pixelRect(r.place));
+    if (r.kind == ControlKind::Label && (r.flags & kAutoSize)) {
+        fitToCaption(*static_cast<QLabel*>(widget));
+    }
+    if (!r.toolTip.empty()) {
+        widget->setToolTip(toQString(r.toolTip));
+    }
+    if (r.flags & kNoTabStop) {
+        widget->setFocusPolicy(Qt::NoFocus);
+    }
+    if (!r.accessibleName.empty()) {
+        widget->setAccessibleName(toQString(r.accessibleName));
+    }
+    setTabIndex(*widget, r.tabIndex);
+    return widget;
+}
+
+void fitToCaption(QLabel& label)
+{
+    const QFontMetrics metrics(label.font());
+    const int frame = 2 * label.frameWidth();
+    label.resize(metrics.horizontalAdvance(label.text()) + frame, metrics.height() + frame);
+}
+
+QRect pixelRect(const Twips& place)
+{
+    return {twipsToPixels(place.left), twipsToPixels(place.top), twipsToPixels(place.width),
+            twipsToPixels(place.height)};
+}
+
+void setTabIndex(QWidget& widget, int tabIndex)
+{
+    widget.setProperty(kTabIndexProperty, tabIndex);
+}
+
+int tabIndexOf(const QWidget* widget)
+{
+    const QVariant value = widget->property(kTabIndexProperty);
+    return value.isValid() ? value.toInt() : -1;
+}
+
+}  // namespace karvelo

@@ -1,0 +1,46 @@
+#pragma once
+// Builds the widget of one control record: kind, objectName, geometry, texts, font, colours,
+// flags and tab index. Pages own nothing but the records; the widgets belong to the window.
+
+#include <stdexcept>
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include "ui/controlrecord.hpp"
+
+class QLabel;
+
+namespace karvelo {
+
+// The widget's objectName: "输入(0)" for an array member, the bare name otherwise.
+QString controlObjectName(ControlId id);
+
+QWidget* createControl(const ControlRecord& record, QWidget* parent);
+
+// A colour of the records as Qt draws it; system colours come from the application's palette.
+QColor toQColor(Colour colour);
+
+// An auto-sized label fits its caption: one line in its font, inside its border, top-left fixed.
+void fitToCaption(QLabel& label);
+
+// A place in twips as pixels, 15 twips to the pixel.
+QRect pixelRect(const Twips& place);
+
+// The window-wide tab index, kept as a property so that the window can chain the focus order.
+void setTabIndex(QWidget& widget, int tabIndex);
+int tabIndexOf(const QWidget* widget);  // -1 when the widget has none
+
+// The control on the window; a missing control, or one of another kind, is a fault of the records.
+template <class Widget>
+Widget& control(const QWidget& window, ControlId id)
+{
+    auto* widget = window.findChild<Widget*>(controlObjectName(id));
+    if (widget == nullptr) {
+        throw std::logic_error("no control " + controlObjectName(id).toStdString() + " of the kind asked for");
+    }
+    return *widget;
+}
+
+}  // namespace karvelo
