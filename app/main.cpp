@@ -1,14 +1,12 @@
-// Pellumor: the executable of Karvelo. It reads no command line; it builds the window and runs it.
-
-#include <QApplication>
+// Pellumor: the executable of Karvelo. It builds the window and runs it.
 
 #include "app/mainwindow.hpp"
+#include "app/startup.hpp"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Karvelo"));
+    karvelo::Application application(argc, argv);
     karvelo::MainWindow window;
     window.showCentred();
-    return QApplication::exec();
+    return application.exec();
 }

@@ -81,12 +81,14 @@ public:
                 break;
             }
             case Event::MouseDown:
-            case Event::MouseUp: {
-                const QEvent::Type wanted =
-                    row_.event == Event::MouseDown ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease;
-                if (event->type() != wanted) return false;
+                // Qt delivers the second press of a double-click as a double-click: a press too.
+                if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) {
+                    return false;
+                }
                 break;
-            }
+            case Event::MouseUp:
+                if (event->type() != QEvent::MouseButtonRelease) return false;
+                break;
             case Event::Click: return false;
         }
         row_.handler(window_, args);

@@ -1,6 +1,9 @@
 // RichTextBox1 with the longest list: [0, 999999999] listed by the listing command on the real
 // window, offscreen, then shown, scrolled, selected and copied; timed against primesieve printing
 // the same primes in the same run. Usage: listview_bench [primesieve executable]
+//   listview_bench --list-twice   in a process of its own: list, copy a few characters, list again,
+//                                 and report the peak memory of the whole (a copied part must not
+//                                 keep the first list alive)
 
 #include <sys/resource.h>
 
@@ -77,6 +80,37 @@ double worstJumpMilliseconds(karvelo::ListView& view, int jumps)
     return worst * 1e3;
 }
 
+void showWindowWithTheLongestRange(karvelo::MainWindow& window)
+{
+    window.showCentred();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the window was never exposed\n");
+        std::exit(1);
+    }
+    karvelo::control<QLineEdit>(window, karvelo::PrimeListPage::输入(0)).setText(QStringLiteral("0"));
+    karvelo::control<QLineEdit>(window, karvelo::PrimeListPage::输入(1)).setText(QStringLiteral("999999999"));
+}
+
+// List, select a few characters with the mouse as a person would and copy them, list again.
+int listTwice()
+{
+    karvelo::MainWindow window;
+    showWindowWithTheLongestRange(window);
+    auto& view = karvelo::control<karvelo::ListView>(window, karvelo::PrimeListPage::RichTextBox1);
+    window.primeListPage().listCommand();
+    view.repaint();
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.characterRect(20).center().toPoint());
+    QTest::keySequence(&view, QKeySequence::Copy);
+    const QString copied = QGuiApplication::clipboard()->text();
+    window.primeListPage().listCommand();
+    view.repaint();
+    const double peak = peakMegabytes();
+    std::printf("%-44s %10.0f MB   %.2f x the list's %.0f MB (target <= 1.3); copied \"%s\"\n",
+                "list, copy a few characters, list again", peak, peak / kListMegabytes, kListMegabytes,
+                qPrintable(copied));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -85,15 +119,15 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "--list-twice") {
+        return listTwice();
+    }
     const double sieve = primesieveSeconds(argc > 1 ? argv[1] : "/usr/bin/primesieve");
 
     karvelo::MainWindow window;
-    window.showCentred();
-    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window);
-    auto& view = karvelo::control<karvelo::ListView>(window, PrimeListPage::RichTextBox1);
-    auto& status = karvelo::control<QLabel>(window, PrimeListPage::Label2);
-    karvelo::control<QLineEdit>(window, PrimeListPage::输入(0)).setText(QStringLiteral("0"));
-    karvelo::control<QLineEdit>(window, PrimeListPage::输入(1)).setText(QStringLiteral("999999999"));
+    showWindowWithTheLongestRange(window);
+    auto& view = karvelo::control<karvelo::ListView>(window, karvelo::PrimeListPage::RichTextBox1);
+    auto& status = karvelo::control<QLabel>(window, karvelo::PrimeListPage::Label2);
     const double startMegabytes = peakMegabytes();
 
     const double command = secondsOf([&] { window.primeListPage().listCommand(); });

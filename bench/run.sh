@@ -17,3 +17,4 @@ cmake --build "$build" -j2 --target prime_bench listview_bench > /dev/null
 "$build/bench/prime_bench" "$@"
 echo
 QT_QPA_PLATFORM=offscreen "$build/bench/listview_bench"
+QT_QPA_PLATFORM=offscreen "$build/bench/listview_bench" --list-twice

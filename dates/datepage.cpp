@@ -84,9 +84,11 @@ rt::Text textOf(const QLineEdit* box)
     return toText(box->text());
 }
 
+// A result box shows its text from the first character, however wide the text is.
 void writeResult(QLineEdit* box, const rt::Text& text)
 {
     box->setText(toQString(text));
+    box->setCursorPosition(0);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "listview/listmimedata.hpp"
 
+#include <cstring>
+
 #include <QByteArrayView>
 #include <QStringList>
 #include <QVariant>
@@ -12,9 +14,18 @@ constexpr QLatin1StringView kPlainUtf8("text/plain;charset=utf-8");
 
 }  // namespace
 
-ListMimeData::ListMimeData(std::shared_ptr<const char[]> bytes, std::size_t begin, std::size_t end)
-    : bytes_(std::move(bytes)), begin_(begin), end_(end)
+ListMimeData::ListMimeData(const std::shared_ptr<const char[]>& text, std::size_t size, std::size_t begin,
+                           std::size_t end)
+    : bytes_(text), begin_(begin), end_(end)
 {
+    if (begin == 0 && end == size) {
+        return;
+    }
+    auto part = std::make_shared_for_overwrite<char[]>(end - begin);
+    std::memcpy(part.get(), text.get() + begin, end - begin);
+    bytes_ = std::move(part);
+    begin_ = 0;
+    end_ = end - begin;
 }
 
 QStringList ListMimeData::formats() const

@@ -145,7 +145,7 @@ void ListView::copy() const
 {
     const auto [begin, end] = selection();
     if (begin < end) {
-        QGuiApplication::clipboard()->setMimeData(new ListMimeData(bytes_, begin, end));
+        QGuiApplication::clipboard()->setMimeData(new ListMimeData(bytes_, size_, begin, end));
     }
 }
 

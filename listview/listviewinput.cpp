@@ -210,7 +210,7 @@ void ListView::mouseReleaseEvent(QMouseEvent* event)
     const auto [begin, end] = selection();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (begin < end && clipboard->supportsSelection()) {
-        clipboard->setMimeData(new ListMimeData(bytes_, begin, end), QClipboard::Selection);
+        clipboard->setMimeData(new ListMimeData(bytes_, size_, begin, end), QClipboard::Selection);
     }
 }
 

@@ -32,4 +32,9 @@ QPixmap soccerBall(qreal devicePixelRatio)
     return picture;
 }
 
+QString qtTranslationFile()
+{
+    return QStringLiteral(":/translations/qtbase_zh_CN.qm");
+}
+
 }  // namespace karvelo::resources

@@ -10,6 +10,7 @@
 #include "listview/listview.hpp"
 #include "resources/resources.hpp"
 #include "ui/qtext.hpp"
+#include "ui/singlelinebox.hpp"
 #include "ui/songfont.hpp"
 
 namespace karvelo {
@@ -60,7 +61,7 @@ QWidget* makeTextBox(const ControlRecord& r, QWidget* parent)
         applyColours(box, r, QPalette::Text, QPalette::Base);
         return box;
     }
-    auto* box = new QLineEdit(toQString(r.text), parent);
+    auto* box = new SingleLineBox(toQString(r.text), parent);
     box->setReadOnly(locked);
     // A length limit binds what a person types or pastes. A read-only box takes neither, and the
     // program's own results must never be cut short, so its limit is not handed to the widget.

@@ -57,6 +57,9 @@ private slots:
     void cleanup() { QGuiApplication::clipboard()->setText(savedClipboard_); }
     void pastedIntoAnyBox_data();
     void pastedIntoAnyBox();
+    void pastedLinesKeepTheirFirstLine_data();
+    void pastedLinesKeepTheirFirstLine();
+    void aLineCopiedFromAFileListsItsRange();
 
 private:
     QString savedClipboard_;
@@ -176,6 +179,77 @@ void BadInputTest::pastedIntoAnyBox()
     }
     QCOMPARE(outcomeOf(*window, page), outcome);
     QVERIFY(window->isVisible());
+}
+
+// Every single-line box keeps what was pasted up to its first line break, as a single-line edit
+// control of Windows does; the text around the caret stays, and the length limit still applies.
+void BadInputTest::pastedLinesKeepTheirFirstLine_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("before");  // the box's text, the caret at its "|"
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("after");
+    const ControlId boxes[] = {PrimeListPage::输入(0),   PrimeListPage::输入(1), FactorPage::因式分解Text1,
+                               IdCheckPage::身份证Text1, DatePage::Text1(0),     DatePage::Text1(1),
+                               DatePage::Text1(2),       DatePage::Text1(4),     DatePage::Text2(1),
+                               DatePage::Text2(2)};
+    const int pages[] = {0, 0, 1, 2, 3, 3, 3, 3, 3, 3};
+    for (std::size_t k = 0; k < std::size(boxes); ++k) {
+        const QString name = controlObjectName(boxes[k]);
+        QTest::addRow("%s, CR LF", qPrintable(name)) << pages[k] << name << "|"
+                                                     << "12\r\n34"
+                                                     << "12";
+        QTest::addRow("%s, LF", qPrintable(name)) << pages[k] << name << "|"
+                                                  << "12\n"
+                                                  << "12";
+        QTest::addRow("%s, CR", qPrintable(name)) << pages[k] << name << "|"
+                                                  << "12\r34\r56"
+                                                  << "12";
+    }
+    QTest::newRow("into the middle") << 0 << controlObjectName(PrimeListPage::输入(1)) << "1|9"
+                                     << "0\n7"
+                                     << "109";
+    QTest::newRow("a break first") << 1 << controlObjectName(FactorPage::因式分解Text1) << "12|"
+                                   << "\r\n5"
+                                   << "12";
+    QTest::newRow("cut to the limit first") << 0 << controlObjectName(PrimeListPage::输入(0)) << "|"
+                                            << "1234567890123\n4"
+                                            << "123456789";
+}
+
+void BadInputTest::pastedLinesKeepTheirFirstLine()
+{
+    QFETCH(int, page);
+    QFETCH(QString, box);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, after);
+    auto window = showWindow();
+    clickTab(*window, page);
+    auto* input = window->findChild<QLineEdit*>(box);
+    QVERIFY(input != nullptr);
+    input->setFocus();
+    input->setText(QString(before).remove(QLatin1Char('|')));
+    input->setCursorPosition(int(before.indexOf(QLatin1Char('|'))));
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(input->text(), after);
+}
+
+// "100" and its line break, copied from a text file and pasted into the upper end: the list of
+// [0, 100], not a message box.
+void BadInputTest::aLineCopiedFromAFileListsItsRange()
+{
+    auto window = showWindow();
+    auto& high = control<QLineEdit>(*window, PrimeListPage::输入(1));
+    high.setFocus();
+    high.selectAll();
+    QGuiApplication::clipboard()->setText(QStringLiteral("100\r\n"));
+    QTest::keyClick(&high, Qt::Key_V, Qt::ControlModifier);
+    const auto seen = runDismissingBoxes([&] { QTest::keyClick(&high, Qt::Key_Return); });
+    QVERIFY2(seen.empty(), qPrintable(seen.empty() ? QString() : seen[0].text));
+    QVERIFY(outcomeOf(*window, 0).startsWith(QStringLiteral("OK，共25个质数，")));
 }
 
 QTEST_MAIN(BadInputTest)

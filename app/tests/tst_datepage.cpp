@@ -43,6 +43,7 @@ private slots:
     void rowsFollowTheirInputs_data();
     void rowsFollowTheirInputs();
     void aFractionalCountIsShownWhole();
+    void longResultsShowTheirStart();
     void failuresKeepWhatWasWritten_data();
     void failuresKeepWhatWasWritten();
     void enterStartsNothing();
@@ -156,6 +157,22 @@ void DatePageTest::aFractionalCountIsShownWhole()
     const QString count = box(*window, DatePage::Text2(0)).text();
     QVERIFY2(count.size() > 7, qPrintable(count));
     QVERIFY2(count.startsWith(QStringLiteral("366.0000")), qPrintable(count));
+}
+
+// "2008-4-26 12:00:00星期六" is wider than its box: the box shows its year, not its end.
+void DatePageTest::longResultsShowTheirStart()
+{
+    auto window = showDatePage();
+    box(*window, DatePage::Text1(0)).setText(QStringLiteral("39563.00001"));
+    box(*window, DatePage::Text2(1)).setText(QStringLiteral("1.5"));
+    box(*window, DatePage::Text2(2)).setText(QStringLiteral("1.5"));
+    clickCompute(*window);
+    for (const ControlId id : {DatePage::Text2(0), DatePage::Text1(3), DatePage::Text1(5)}) {
+        QLineEdit& result = box(*window, id);
+        const QString text = result.text();
+        QVERIFY2(result.fontMetrics().horizontalAdvance(text) > result.width(), qPrintable(text));
+        QCOMPARE(result.cursorPosition(), 0);  // a line edit scrolls to show its cursor
+    }
 }
 
 void DatePageTest::failuresKeepWhatWasWritten_data()

@@ -44,6 +44,8 @@ private slots:
     void enterWithAnyModifierRunsTheCommand();
     void faceTakesARandomColourWhileHeld_data();
     void faceTakesARandomColourWhileHeld();
+    void theSecondPressOfADoubleClickColoursTheFace_data() { faceTakesARandomColourWhileHeld_data(); }
+    void theSecondPressOfADoubleClickColoursTheFace();
     void keyboardClickKeepsTheFace();
     void helpTextIsCharacterForCharacter();
 };
@@ -161,6 +163,25 @@ void IdCheckPageTest::faceTakesARandomColourWhileHeld()
     const std::int32_t expected = randomFaceValue(rt::nextRandom());
     rt::seed(12345.5f);
     QTest::mousePress(&face, button);
+    QCOMPARE(faceOf(*window), QColor(expected & 0xFF, expected >> 8 & 0xFF, expected >> 16 & 0xFF));
+    QTest::mouseRelease(&face, button);
+    QCOMPARE(faceOf(*window), QColor(192, 192, 192));
+}
+
+// Qt delivers the second press of a double-click as a double-click event: it is a press all the same.
+void IdCheckPageTest::theSecondPressOfADoubleClickColoursTheFace()
+{
+    QFETCH(Qt::MouseButton, button);
+    auto window = showCheckPage();
+    auto& face = control<QPushButton>(*window, IdCheckPage::身份证Command1);
+    QTest::mouseClick(&face, button);
+    QCOMPARE(faceOf(*window), QColor(192, 192, 192));
+    rt::seed(777.25f);
+    const std::int32_t expected = randomFaceValue(rt::nextRandom());
+    rt::seed(777.25f);
+    const QPointF centre = QRectF(face.rect()).center();
+    QMouseEvent secondPress(QEvent::MouseButtonDblClick, centre, face.mapToGlobal(centre), button, button, {});
+    QApplication::sendEvent(&face, &secondPress);
     QCOMPARE(faceOf(*window), QColor(expected & 0xFF, expected >> 8 & 0xFF, expected >> 16 & 0xFF));
     QTest::mouseRelease(&face, button);
     QCOMPARE(faceOf(*window), QColor(192, 192, 192));

@@ -51,6 +51,7 @@ private slots:
     void theWorkingCaptionIsPaintedBeforeTheWork();
     void aListThatCannotBeAllocatedTakesTheErrorPath();
     void aRangeBoxSelectsItsWholeTextOnFocus();
+    void aClickIntoARangeBoxSelectsItAndTypingReplacesIt();
     void helpTextIsCharacterForCharacter();
     void theListingCommandFillsAndClearsTheListView();
 };
@@ -250,6 +251,23 @@ void PrimeListPageTest::aRangeBoxSelectsItsWholeTextOnFocus()
     QCOMPARE(QApplication::focusWidget(), &high);
     QCOMPARE(high.selectedText(), QStringLiteral("12345"));
     QCOMPARE(high.selectionStart(), 0);
+}
+
+void PrimeListPageTest::aClickIntoARangeBoxSelectsItAndTypingReplacesIt()
+{
+    auto window = showWindow();
+    auto& high = control<QLineEdit>(*window, PrimeListPage::输入(1));
+    const QPoint nearTheEnd(high.width() - 4, high.height() / 2);
+    QTest::mouseClick(&high, Qt::LeftButton, {}, nearTheEnd);
+    QCOMPARE(QApplication::focusWidget(), &high);
+    QCOMPARE(high.selectedText(), QStringLiteral("100"));
+    QTest::keyClick(&high, Qt::Key_7);
+    QCOMPARE(high.text(), QStringLiteral("7"));
+    // A click into the box that has the focus places the caret: what is typed then goes there.
+    QTest::mouseClick(&high, Qt::LeftButton, {}, nearTheEnd);
+    QVERIFY(!high.hasSelectedText());
+    QTest::keyClick(&high, Qt::Key_8);
+    QCOMPARE(high.text(), QStringLiteral("78"));
 }
 
 void PrimeListPageTest::helpTextIsCharacterForCharacter()

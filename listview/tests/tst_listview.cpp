@@ -132,6 +132,7 @@ private slots:
     void copiesSelectionsThatCrossRows_data();
     void copiesSelectionsThatCrossRows();
     void copySharesTheBytes();
+    void aCopiedPartHoldsOnlyItself();
     void mouseSelects();
     void keyboardSelects_data();
     void keyboardSelects();
@@ -321,6 +322,23 @@ void ListViewTest::copySharesTheBytes()
     QCOMPARE(shared->bytes().size(), view->text().size());
     view->clearText();  // the clipboard keeps the list alive
     QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(bytesOf(listOf(0, 100000))));
+}
+
+// A few characters copied hold a buffer of their own, not the list: once the view lets the list
+// go, nothing keeps it alive.
+void ListViewTest::aCopiedPartHoldsOnlyItself()
+{
+    const auto view = showView(listOf(0, 100000));
+    view->select(2, 7);  // "3 5 7"
+    QTest::keySequence(view.get(), QKeySequence::Copy);
+    const auto* part = qobject_cast<const ListMimeData*>(QGuiApplication::clipboard()->mimeData());
+    QVERIFY(part != nullptr);
+    const std::string_view list = view->text();
+    const char* const copied = part->bytes().data();
+    QVERIFY(copied < list.data() || copied >= list.data() + list.size());
+    QCOMPARE(part->bytes(), std::string_view("3 5 7"));
+    view->clearText();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3 5 7"));
 }
 
 void ListViewTest::mouseSelects()

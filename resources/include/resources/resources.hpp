@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QPixmap>
+#include <QString>
 
 namespace karvelo::resources {
 
@@ -15,5 +16,8 @@ QIcon applicationIcon();
 // (1, 1.5 or 2) not below devicePixelRatio, so that it is only ever reduced, never enlarged,
 // up to 200 %.
 QPixmap soccerBall(qreal devicePixelRatio);
+
+// Qt's own texts in Chinese (PRC), for a QTranslator: ":/translations/qtbase_zh_CN.qm".
+QString qtTranslationFile();
 
 }  // namespace karvelo::resources

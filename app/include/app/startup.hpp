@@ -1,0 +1,30 @@
+#pragma once
+// What the program sets up before its window: Qt started with the program's name alone, Chinese
+// (PRC) as the default locale, and Qt's own texts (message box buttons, context menus) in Chinese,
+// whatever the user's environment says.
+
+#include <QApplication>
+#include <QTranslator>
+
+namespace karvelo {
+
+class Application {
+public:
+    // argv as main() received it. The window reads no command line, so Qt is not shown it either:
+    // its own options (-reverse, -style, ...) would change the window. The environment variables
+    // Qt reads (QT_QPA_PLATFORM, QT_SCALE_FACTOR) still apply.
+    Application(int argc, char* argv[]);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    int exec() { return QApplication::exec(); }
+
+private:
+    char programName_[9] = "Pellumor";  // for a start without argv[0]
+    int argc_ = 1;
+    char* argv_[2];
+    QApplication application_;  // after argc_ and argv_, which it keeps references to
+    QTranslator qtTexts_;
+};
+
+}  // namespace karvelo
