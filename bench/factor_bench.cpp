@@ -89,16 +89,17 @@ std::size_t agreeingLines(const std::string& factorOutput)
 }
 
 // The slowest numbers, timed again one by one: a figure of the number's own cost rather than
-// of whatever else the machine did during its first timings. Both are printed.
-void reportSlowest(const std::vector<std::int32_t>& numbers, std::vector<double> perNumber)
+// of whatever else the machine did during its first timings. Both are printed; the second is
+// returned.
+double reportSlowest(const std::vector<std::int32_t>& numbers, std::vector<double> perNumber)
 {
     const auto over = [](const std::vector<double>& t) {
-        return std::count_if(t.begin(), t.end(), [](double s) { return s >= 50e-6; });
+        return std::count_if(t.begin(), t.end(), [](double s) { return s >= 10e-6; });
     };
     const auto slowest = std::max_element(perNumber.begin(), perNumber.end());
     line("slowest number, fastest of its 3 timings: " + formatSeconds(*slowest) + " for " +
          rt::utf8Of(primes::factorizationLine(numbers[slowest - perNumber.begin()])) +
-         "; numbers at 50 us or more: " + std::to_string(over(perNumber)));
+         "; numbers at 10 us or more: " + std::to_string(over(perNumber)));
 
     std::vector<std::size_t> order(numbers.size());
     for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
@@ -116,7 +117,23 @@ void reportSlowest(const std::vector<std::int32_t>& numbers, std::vector<double>
     const auto retimed = std::max_element(perNumber.begin(), perNumber.end());
     line("the 200 slowest timed 30 times more each: slowest " + formatSeconds(*retimed) + " for " +
          rt::utf8Of(primes::factorizationLine(numbers[retimed - perNumber.begin()])) +
-         "; numbers at 50 us or more: " + std::to_string(over(perNumber)) + (characters == 0 ? " (no lines?)" : ""));
+         "; numbers at 10 us or more: " + std::to_string(over(perNumber)) + (characters == 0 ? " (no lines?)" : ""));
+    return *retimed;
+}
+
+// One of the costliest 9-digit numbers by construction: the square of the largest prime below
+// the square root of 10^9, which has no smaller factor, so that its factors are found only by
+// trying every prime up to its root. Its line and the fastest of 200 timings.
+double reportHardestByConstruction()
+{
+    std::int32_t p = 31622;  // 31622^2 < 10^9 <= 31623^2
+    while (!primes::是否质数(p)) --p;
+    const std::int32_t n = p * p;
+    std::size_t characters = 0;
+    const double seconds = bestOf(200, [&] { characters += primes::factorizationLine(n).size(); });
+    line("the square of the largest prime below the root of 10^9: " + formatSeconds(seconds) + " for " +
+         rt::utf8Of(primes::factorizationLine(n)) + (characters == 0 ? " (no lines?)" : ""));
+    return seconds;
 }
 
 void benchWorkedExamples()
@@ -154,8 +171,9 @@ void benchRandomNumbers()
     line("engine " + formatSeconds(timings.bestPass) + "   GNU factor < file > /dev/null " + formatSeconds(factor) +
          "   engine/factor " + formatRatio(timings.bestPass, factor));
 
-    // Where the time goes: the call of 是否质数 on the number, which a prime answers only after
-    // trying every divisor up to its square root, and the division by primes after it.
+    // Where the time goes: the call of 是否质数 on the number (a few trial divisions and, for
+    // what they leave, a Miller-Rabin test), and the factorization after it (trial division, and
+    // a Miller-Rabin test that ends it once the cofactor left is prime).
     std::size_t found = 0;
     const double tests = bestOf(3, [&] {
         found = 0;
@@ -166,14 +184,18 @@ void benchRandomNumbers()
         for (const std::int32_t n : numbers) factors += primes::primeFactors(n).size();
     });
     line("of which 是否质数 on each number " + formatSeconds(tests) + " (" + std::to_string(found) +
-         " primes), division by primes alone " + formatSeconds(loop) + " (" + formatRatio(loop, factor) +
-         " factor's time)");
+         " primes), primeFactors alone " + formatSeconds(loop) + " (" + formatRatio(loop, factor) + " factor's time)");
 
-    reportSlowest(numbers, timings.perNumber);
+    const double slowestDrawn = reportSlowest(numbers, timings.perNumber);
+    const double slowest = std::max(slowestDrawn, reportHardestByConstruction());
 
     runProgram({"factor"}, input.path(), output.path());
     line("GNU factor names the same factors for " + std::to_string(agreeingLines(output.path())) + " of " +
          std::to_string(kCount) + " numbers");
+
+    line("100,000 random 9-digit numbers: engine " + formatSeconds(timings.bestPass) + ", GNU factor " +
+         formatSeconds(factor) + ", ratio " + formatRatio(timings.bestPass, factor) + " (target <= 0.5)");
+    line("slowest 9-digit number (of those and the square above): " + formatSeconds(slowest) + " (target < 10 us)");
 }
 
 }  // namespace

@@ -32,14 +32,14 @@ int main(int argc, char** argv)
 {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "--list-only" && argc == 6) {
-        return bench::listOnly(std::atoi(argv[2]), std::atoi(argv[3]), std::atol(argv[4]), std::atol(argv[5]));
+        return karvelo::bench::listOnly(std::atoi(argv[2]), std::atoi(argv[3]), std::atol(argv[4]), std::atol(argv[5]));
     }
     std::printf("prime_bench on %u hardware threads; load average before the run: %s\n",
                 std::thread::hardware_concurrency(), loadAverage().c_str());
-    bench::ListBenchOptions lists;
+    karvelo::bench::ListBenchOptions lists;
     if (mode == "--quick") lists.plainLoop = false;
-    bench::benchLists(lists);
-    bench::benchFactorization();
-    bench::benchPeakMemory();
+    karvelo::bench::benchLists(lists);
+    karvelo::bench::benchFactorization();
+    karvelo::bench::benchPeakMemory();
     return 0;
 }

@@ -1,42 +1,153 @@
 #include "primes/engine/factorization.hpp"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
+
+#include "miller_rabin.hpp"
 #include "primes/engine/divisibility.hpp"
 #include "primes/engine/isprime.hpp"
 
 namespace karvelo::primes {
 
+namespace {
+
+// The odd primes tried before the cofactor is first tested for primality, 3 .. 313: most
+// numbers lose their small factors among them. At least 17 (3 .. 61), so that a tested cofactor,
+// at least the square of the next prime, is above 61 as the test requires.
+constexpr std::size_t kDivisionsBeforeTest = 64;
+static_assert(kDivisionsBeforeTest >= 17);  // oddDivisors()[16] is 61
+
+const OddDivisors& kOddDivisors = oddDivisors();
+
+// The cofactor is tested only when at least this many primes remain to be tried up to its
+// square root. A test costs about as much as trying 500 of them, and a test of a composite is
+// spent in vain; on random 9-digit numbers anything from 512 to 1024 does about equally well.
+constexpr std::size_t kDivisionsWorthATest = 1024;
+
+// n < 2^31 has at most 30 prime factors.
+constexpr std::size_t kMostFactors = 30;
+
+// Whether p exceeds the square root of m: p * p > m, where p <= 46349 keeps p * p below 2^32.
+constexpr bool aboveRoot(std::uint32_t p, std::uint32_t m)
+{
+    return p * p > m;
+}
+
+// The primes are tried kBlock at a time: without a branch per prime the processor runs the
+// multiplications of a block side by side.
+constexpr std::size_t kBlock = 8;
+
+// Whether a prime of the block from index k on divides m.
+bool anyDivides(std::uint32_t m, std::size_t k)
+{
+    int divides = 0;
+    for (std::size_t j = k; j < k + kBlock; ++j) {
+        divides |= exactQuotient(m, kOddDivisors[j]) <= kOddDivisors[j].limit ? 1 : 0;
+    }
+    return divides != 0;
+}
+
+// The first index of [k, end) whose prime divides m or exceeds its square root, or end if there
+// is none: a block at a time while no prime of the block does either, then one by one.
+std::size_t firstStop(std::uint32_t m, std::size_t k, std::size_t end)
+{
+    while (k + kBlock <= end && !aboveRoot(kOddDivisors[k + kBlock - 1].prime, m) && !anyDivides(m, k)) k += kBlock;
+    for (; k < end; ++k) {
+        const OddDivisor& d = kOddDivisors[k];
+        if (aboveRoot(d.prime, m) || exactQuotient(m, d) <= d.limit) break;
+    }
+    return k;
+}
+
+// When m has no prime factor below kOddDivisors[k].prime: the index before which m is to be
+// tested, or the end of the table for no test.
+std::size_t nextTest(std::uint32_t m, std::size_t k)
+{
+    const std::size_t later = k + kDivisionsWorthATest;
+    const bool worthIt = later < kOddDivisors.size() && !aboveRoot(kOddDivisors[later].prime, m);
+    return worthIt ? std::max(k, kDivisionsBeforeTest) : kOddDivisors.size();
+}
+
+// Calls add(p) for every prime factor p of n >= 2, ascending, each as often as it divides n.
+template <class Add>
+void forEachPrimeFactor(std::int32_t n, Add&& add)
+{
+    auto m = static_cast<std::uint32_t>(n);  // the part not yet factored, < 2^31
+    for (; m % 2 == 0; m /= 2) add(2u);
+    // m has no prime factor below kOddDivisors[k].prime, so it is 1 or a prime once that prime
+    // exceeds its square root, or once the primality test says so. The last prime of the table,
+    // 46349, exceeds the square root of every m < 2^31: every scan stops within the table.
+    std::size_t k = 0;
+    std::size_t testAt = nextTest(m, k);
+    for (;;) {
+        k = firstStop(m, k, testAt);
+        const OddDivisor& d = kOddDivisors[k];
+        if (aboveRoot(d.prime, m)) break;
+        if (k == testAt) {
+            if (detail::isPrimeByMillerRabin(m)) break;  // m odd, >= 317^2 (k >= 64) > 61
+            testAt = kOddDivisors.size();                // no other test until m changes
+            continue;
+        }
+        for (std::uint32_t q = exactQuotient(m, d); q <= d.limit; q = exactQuotient(m, d)) {
+            add(d.prime);
+            m = q;
+        }
+        testAt = nextTest(m, ++k);
+    }
+    if (m > 1) add(m);
+}
+
+// The longest line, "n=p1×p2×...": n of 10 digits and "=", then k <= 30 factors, whose digits
+// number at most 10 + (k - 1) (a product has at least the digits of its factors together, less
+// one for each multiplication), and k - 1 signs: 11 + 39 + 29.
+constexpr std::size_t kLongestLine = 79;
+
+// The line of a composite number, built in place and copied into a text once.
+class LineBuffer {
+public:
+    void put(char16_t unit) { units_[size_++] = unit; }
+
+    // The decimal digits of value, as rt::textOfInteger writes them.
+    void putDigits(std::uint32_t value)
+    {
+        char digits[10];  // 4294967295 has ten
+        const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        for (const char* digit = digits; digit != end; ++digit) put(static_cast<char16_t>(*digit));
+    }
+
+    rt::Text text() const { return rt::Text(units_.data(), size_); }
+
+private:
+    std::array<char16_t, kLongestLine> units_;
+    std::size_t size_ = 0;
+};
+
+}  // namespace
+
 std::vector<std::int32_t> primeFactors(std::int32_t n)
 {
     std::vector<std::int32_t> factors;
     if (n < 2) return factors;
-    auto m = static_cast<std::uint32_t>(n);  // the part not yet factored
-    for (; m % 2 == 0; m /= 2) factors.push_back(2);
-    // Every factor of m below p has been divided out, so once p * p > m, m is 1 or a prime.
-    // 46349 * 46349 exceeds every 32-bit m, so the table never runs out first.
-    for (const OddDivisor& d : kOddDivisors) {
-        if (d.prime * d.prime > m) break;
-        for (std::uint32_t q = exactQuotient(m, d); q <= d.limit; q = exactQuotient(m, d)) {
-            factors.push_back(static_cast<std::int32_t>(d.prime));
-            m = q;
-        }
-    }
-    if (m > 1) factors.push_back(static_cast<std::int32_t>(m));
+    factors.reserve(kMostFactors);
+    forEachPrimeFactor(n, [&](std::uint32_t p) { factors.push_back(static_cast<std::int32_t>(p)); });
     return factors;
 }
 
 rt::Text factorizationLine(std::int32_t n)
 {
-    rt::Text line = rt::textOfInteger(n);
-    if (n == 0 || n == 1) return line + u"无效";
-    if (是否质数(n)) return line + u"是质数";  // a negative n fails here
-    line += u'=';
-    bool first = true;
-    for (const std::int32_t factor : primeFactors(n)) {
-        if (!first) line += u'×';
-        line += rt::textOfInteger(factor);
-        first = false;
-    }
-    return line;
+    if (n == 0 || n == 1) return rt::textOfInteger(n) + u"无效";
+    if (是否质数(n)) return rt::textOfInteger(n) + u"是质数";  // a negative n fails here
+    LineBuffer line;
+    line.putDigits(static_cast<std::uint32_t>(n));
+    char16_t sign = u'=';
+    forEachPrimeFactor(n, [&](std::uint32_t p) {
+        line.put(sign);
+        line.putDigits(p);
+        sign = u'×';
+    });
+    return line.text();
 }
 
 }  // namespace karvelo::primes

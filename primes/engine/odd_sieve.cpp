@@ -7,7 +7,7 @@ namespace karvelo::primes::sieve {
 
 SegmentSieve::SegmentSieve(std::uint64_t lastNumber) : words_(kSegmentBits / kWordBits)
 {
-    for (const std::uint32_t p : kSmallPrimes) {
+    for (const std::uint32_t p : smallPrimes()) {
         if (std::uint64_t{p} * p > lastNumber) break;
         if (p >= kFirstCrossedPrime) primes_.push_back(p);
     }

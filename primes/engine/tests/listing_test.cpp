@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, ListingEdges,
 TEST(Listing, AroundSquaresOfSievingPrimes)
 {
     for (std::size_t k = 0; k < kSmallPrimeCount; k += k < 1000 ? 1 : 10) {
-        const std::int64_t square = std::int64_t{kSmallPrimes[k]} * kSmallPrimes[k];
+        const std::int64_t square = std::int64_t{smallPrimes()[k]} * smallPrimes()[k];
         if (square > kMax) break;
         expectSameAsLoop(square - 50, square + 50);
     }

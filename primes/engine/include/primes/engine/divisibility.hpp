@@ -16,24 +16,18 @@ struct OddDivisor {
     std::uint32_t limit;    // largest quotient of a 32-bit multiple: (2^32 - 1) / prime
 };
 
-namespace detail {
-
-consteval std::array<OddDivisor, kSmallPrimeCount - 1> makeOddDivisors()
+// The divisor of an odd prime p.
+constexpr OddDivisor oddDivisorOf(std::uint32_t p)
 {
-    std::array<OddDivisor, kSmallPrimeCount - 1> divisors{};
-    for (std::size_t k = 1; k < kSmallPrimeCount; ++k) {
-        const std::uint32_t p = kSmallPrimes[k];
-        std::uint32_t inverse = p;  // right to 3 bits; each step doubles the good bits
-        for (int step = 0; step < 4; ++step) inverse *= 2 - p * inverse;
-        divisors[k - 1] = {p, inverse, 0xFFFFFFFFu / p};
-    }
-    return divisors;
+    std::uint32_t inverse = p;  // right to 3 bits; each step doubles the good bits
+    for (int step = 0; step < 4; ++step) inverse *= 2 - p * inverse;
+    return {p, inverse, 0xFFFFFFFFu / p};
 }
 
-}  // namespace detail
+using OddDivisors = std::array<OddDivisor, kSmallPrimeCount - 1>;
 
-// The primes 3 .. 46349 in ascending order with their inverses.
-inline constexpr std::array<OddDivisor, kSmallPrimeCount - 1> kOddDivisors = detail::makeOddDivisors();
+// The primes 3 .. 46349 in ascending order with their inverses, made once, on first use.
+const OddDivisors& oddDivisors();
 
 // If d.prime divides m: m / d.prime; otherwise a value above d.limit.
 constexpr std::uint32_t exactQuotient(std::uint32_t m, const OddDivisor& d)

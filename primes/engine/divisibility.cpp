@@ -1,0 +1,15 @@
+#include "primes/engine/divisibility.hpp"
+
+namespace karvelo::primes {
+
+const OddDivisors& oddDivisors()
+{
+    static const OddDivisors divisors = [] {
+        OddDivisors made{};
+        for (std::size_t k = 1; k < kSmallPrimeCount; ++k) made[k - 1] = oddDivisorOf(smallPrimes()[k]);
+        return made;
+    }();
+    return divisors;
+}
+
+}  // namespace karvelo::primes
