@@ -1,9 +1,8 @@
-# Cross-compiling for 64-bit Windows with Debian's mingw-w64 (g++-mingw-w64-x86-64-posix):
-#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DKARVELO_CORE_ONLY=ON
-# The posix thread model, because std::thread needs it; libgcc, libstdc++ and winpthread linked
-# statically, so that each .exe runs on its own (under Wine too) without DLLs beside it.
-# Where Wine is installed it runs the test executables (gtest_discover_tests and ctest) in a
-# private, quiet prefix inside the build tree.
+# Cross-compiling for 64-bit Windows with Debian's mingw-w64 (g++-mingw-w64-x86-64-posix). The
+# toolchain of both the Qt for Windows (scripts/windows-qt.sh) and of Karvelo built against it
+# (as QT_CHAINLOAD_TOOLCHAIN_FILE). The posix thread model, because std::thread and Qt need it.
+# The C++ runtime is linked as DLLs (libstdc++-6, libgcc_s_seh-1, libwinpthread-1), as Qt's own
+# DLLs link it: one runtime in the process, as with the official MinGW kits of Qt.
 
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
@@ -19,19 +18,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-
-if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
-  # Debian's wine64 package puts the loader into /usr/lib/wine; the wine package adds wrappers.
-  find_program(KARVELO_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-  if(KARVELO_WINE)
-    # WINEDLLOVERRIDES: no Mono or Gecko is looked for when the prefix is made.
-    set(CMAKE_CROSSCOMPILING_EMULATOR
-        env WINEDEBUG=-all WINEPREFIX=${CMAKE_BINARY_DIR}/wine "WINEDLLOVERRIDES=mscoree,mshtml="
-        ${KARVELO_WINE})
-    # The test lists are read when ctest runs, not after each link: a cold Wine start can
-    # outlast gtest_discover_tests' timeout on a busy machine, and the build needs no Wine.
-    set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
-  endif()
-endif()

@@ -25,7 +25,7 @@ case "${1:-}" in
       libgtest-dev
       clang libclang-rt-14-dev clang-format  # the sanitizer build and the format check
       binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix  # the Windows build
-      wine64 fonts-wine xvfb xauth zip unzip                 # running it under Wine
+      wine64 fonts-wine fonts-dejavu-core xvfb xauth zip unzip xdotool imagemagick  # under Wine
     )
     ;;
   *) packages=("$@") ;;

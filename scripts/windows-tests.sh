@@ -1,64 +1,64 @@
 #!/usr/bin/env bash
-# Cross-compiles the widget-free core (run-time services and the arithmetic of every page) with
-# its unit tests for 64-bit Windows, using Debian's mingw-w64, and runs the tests under Wine.
-# Headless: Wine's console programs need no display. Idempotent: the build tree build-windows/
-# (with Wine's private prefix in build-windows/wine) is reused and only what changed is rebuilt.
+# Builds Karvelo for 64-bit Windows (the program, every test, the screenshot tool) against the
+# Qt for Windows of scripts/windows-qt.sh, and runs every test under Wine: offscreen, and two
+# programs again on the real `windows` platform on a virtual X display. Then builds the zip of
+# scripts/windows-zip.sh and starts it in an empty Wine prefix (scripts/wine/zip-smoke.sh). Idempotent: build-windows/ and
+# the cached Qt and Wine prefix are reused; only what changed is rebuilt.
+#   scripts/windows-tests.sh              build and run the tests
+#   scripts/windows-tests.sh --build-only build, and write build-windows/wine-run
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# libgtest-dev: the GoogleTest sources, built for Windows here; the posix thread model of
-# mingw-w64, which std::thread needs; windres for the resource script; Wine to run the tests.
-bash scripts/deps.sh \
-  cmake ninja-build libgtest-dev \
-  g++-mingw-w64-x86-64-posix \
-  binutils-mingw-w64-x86-64 \
-  wine64
-
-# Debian's wine64 installs its loader and server under /usr/lib/wine; the wine package would
-# add wrappers on the PATH.
-find_wine_program() {
-  local name
-  for name in "$@"; do
-    if command -v "$name" >/dev/null; then command -v "$name"; return; fi
-    if [ -x "/usr/lib/wine/$name" ]; then echo "/usr/lib/wine/$name"; return; fi
-  done
-  echo "Wine not found ($*)" >&2
-  exit 1
-}
-wine=$(find_wine_program wine64 wine)
-wineserver=$(find_wine_program wineserver)
+bash scripts/deps.sh tests
+qt=$(bash scripts/windows-qt.sh | tail -1)
+export KARVELO_WINEPREFIX
+KARVELO_WINEPREFIX=$(bash scripts/wine/prefix.sh | tail -1)
 
 build=build-windows
-# The same settings as the toolchain file gives the tests' emulator: quiet, private prefix, no
-# Mono or Gecko installers, no display.
-export WINEDEBUG=-all
-export WINEPREFIX=$PWD/$build/wine
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
+mkdir -p $build
+# The launcher ctest runs each Windows program through: the prefix and the DLL folders (Qt's and
+# the mingw-w64 runtime's) baked in, so that ctest works from any shell.
+windows_path() { local path; for path in "$@"; do printf 'Z:%s;' "${path//\//\\}"; done; }
+dll_path=$(windows_path "$qt/bin" /usr/lib/gcc/x86_64-w64-mingw32/*-posix /usr/x86_64-w64-mingw32/lib)
+# Qt's offscreen platform finds its fonts in the prefix's Fonts folder (scripts/wine/prefix.sh).
+cat > $build/wine-run.new <<LAUNCHER
+#!/usr/bin/env bash
+export KARVELO_WINEPREFIX='$KARVELO_WINEPREFIX' KARVELO_WINEPATH='${dll_path%;}'
+export QT_QPA_FONTDIR="\${QT_QPA_FONTDIR:-C:\\windows\\Fonts}"
+exec bash '$PWD/scripts/wine/run.sh' "\$@"
+LAUNCHER
+chmod +x $build/wine-run.new
+cmp -s $build/wine-run.new $build/wine-run || mv $build/wine-run.new $build/wine-run
+rm -f $build/wine-run.new
 
 if [ ! -f $build/CMakeCache.txt ]; then
-  cmake -S . -B $build -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-        -DCMAKE_BUILD_TYPE=Release -DKARVELO_CORE_ONLY=ON
-elif ! grep -q '^KARVELO_WINE:FILEPATH=/' $build/CMakeCache.txt; then
-  cmake -S . -B $build  # configured before Wine was there: the toolchain looks for it again
+  "$qt/bin/qt-cmake" -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVELO_TOOLS=ON \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DKARVELO_WINE_RUN="$PWD/$build/wine-run"
 fi
+cmake --build $build --parallel "$(nproc)"
+[ "${1:-}" = --build-only ] && exit 0
 
-mkdir -p "$WINEPREFIX"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "Creating the Wine prefix $WINEPREFIX"
-  # Without a 32-bit Wine it says it cannot open syswow64\rundll32.exe; nothing needs that.
-  "$wine" wineboot --init >/dev/null 2>&1 || true
-  "$wineserver" -w  # the registry files are written when that server ends
-  [ -f "$WINEPREFIX/system.reg" ] || { echo "wineboot could not create $WINEPREFIX" >&2; exit 1; }
-fi
-# One Wine server for the whole run, so that each of the hundreds of test processes starts in a
-# fraction of a second; it goes when the script ends, however it ends.
-"$wineserver" -p || true  # fails when one runs already, which serves as well
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
-# The first program of a fresh server also starts Wine's own services, which takes seconds:
-# done here, it cannot run into the time limit of reading a test list.
-"$wine" cmd /c exit 0
+# On one virtual X display: one Wine server for the whole run, so that each of the hundreds of
+# test processes starts in a fraction of a second, and Wine's own services (the desktop among
+# them) started first, by a program of their own: started by a test, they would keep its output
+# open past the time limit of reading its test list.
+run_tests() {
+  local wine wineserver
+  wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+  wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+  export WINEPREFIX="$KARVELO_WINEPREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  "$wineserver" -p || true  # fails when one runs already, which serves as well
+  trap '"$wineserver" -k 2>/dev/null || true' EXIT
+  "$wine" cmd /c exit 0 > /dev/null 2>&1 < /dev/null
+  # The test processes mostly wait for the Wine server: more of them than cores keeps both busy.
+  ctest --test-dir "$1" --output-on-failure --parallel 4 --timeout 300
+}
+xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+  bash -c "KARVELO_WINEPREFIX='$KARVELO_WINEPREFIX'; $(declare -f run_tests); run_tests $build"
 
-cmake --build $build --parallel 2
-# The test processes mostly wait for the Wine server: more of them than cores keeps both busy.
-ctest --test-dir $build --output-on-failure --parallel 4 --timeout 300
+# The folder a person unzips: built, then started in a new, empty Wine prefix of its own.
+zip=$(bash scripts/windows-zip.sh | tail -1)
+echo "windows: $(basename "$zip"), $(du -k "$zip" | cut -f1) KiB"
+xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash scripts/wine/zip-smoke.sh "$zip"

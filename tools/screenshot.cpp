@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "app/mainwindow.hpp"
+#include "app/startup.hpp"
 #include "app/tabcontrol.hpp"
 #include "dates/datepage.hpp"
 #include "idcheck/idcheckpage.hpp"
@@ -28,13 +29,16 @@ void save(karvelo::MainWindow& window, const QDir& folder, const QString& name)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication application(argc, argv);
+    karvelo::Application application(argc, argv);  // set up as the program is
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots"));
     QDir().mkpath(folder.path());
 
     karvelo::MainWindow window;
     window.showCentred();
-    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        qCritical("the window was never exposed");
+        return 1;
+    }
     QTabBar* tabs = window.tabControl().tabBar();
     for (int page = 0; page < tabs->count(); ++page) {
         tabs->setCurrentIndex(page);

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Makes (once) the Wine prefix that Karvelo's Windows programs run in, and prints its path. It
+# lives in the cache beside the Qt for Windows, named by Wine's version and a digest of this
+# script, and is reused whenever it is complete.
+#
+# Besides what wineboot makes: Wine's own fonts in the prefix's Fonts folder (Debian's Wine does
+# not find them where the package puts them), and 宋体 as a Chinese Windows has it: SimSun,
+# NSimSun, 宋体 and 新宋体 stand for the Song-style AR PL UMing of fonts-arphic-uming (copied into
+# the prefix), and the user-interface faces fall back to it for Chinese characters. And withenv.exe
+# (withenv.cpp), through which scripts/wine/run.sh hands Qt's environment variables over.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+[ -x "$wine" ] || { echo "wine-prefix: Wine not found" >&2; exit 1; }
+
+cache="${KARVELO_CACHE:-$HOME/.cache/karvelo}"
+version=$(dpkg-query -W -f='${Version}' wine64 2>/dev/null | tr '~:' '--')
+digest=$(cat "$here/prefix.sh" "$here/withenv.cpp" | sha256sum | cut -c1-10)
+prefix="$cache/wine-$version-$digest"
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+rm -rf "$prefix"
+mkdir -p "$prefix"
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+# Without a 32-bit Wine it says it cannot open syswow64\rundll32.exe; nothing needs that.
+"$wine" wineboot --init > /dev/null 2>&1 || true
+"$wineserver" -w
+[ -f "$prefix/system.reg" ] || { echo "wine-prefix: wineboot could not create $prefix" >&2; exit 1; }
+
+fonts="$prefix/drive_c/windows/Fonts"
+mkdir -p "$fonts"
+cp /usr/share/wine/fonts/* "$fonts/"
+cp /usr/share/fonts/truetype/arphic/uming.ttc "$fonts/"
+# Qt's offscreen platform reads font files from a folder (QT_QPA_FONTDIR): this one, which also
+# gets the DejaVu faces that some tests ask for by name.
+cp /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/" 2> /dev/null || true
+
+# The registry file is UTF-16 with a byte-order mark, as regedit reads Chinese names.
+song="AR PL UMing CN"
+link="uming.ttc,$song"
+{
+  printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+  printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\r\n'
+  printf '"%s (TrueType)"="uming.ttc"\r\n\r\n' "$song"
+  printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
+  for face in SimSun NSimSun 宋体 新宋体; do printf '"%s"="%s"\r\n' "$face" "$song"; done
+  printf '\r\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]\r\n'
+  for face in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI"; do
+    printf '"%s"=hex(7):%s\r\n' "$face" \
+      "$(printf '%s\0\0' "$link" | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v | tr -s ' \n' ',' | sed 's/^,//; s/,$//')"
+  done
+} | iconv -f UTF-8 -t UTF-16 > "$prefix/karvelo-fonts.reg"
+"$wine" regedit /S "$(printf 'Z:%s' "$prefix/karvelo-fonts.reg" | tr / '\\')" > /dev/null 2>&1
+"$wineserver" -w
+
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -municode -static -o "$prefix/withenv.exe" "$here/withenv.cpp"
+
+touch "$prefix/.complete"
+echo "$prefix"
