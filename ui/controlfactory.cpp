@@ -18,12 +18,24 @@ namespace {
 
 constexpr const char* kTabIndexProperty = "karveloTabIndex";
 
+// A control draws its text and face alike whether its window is active or not, as Windows draws
+// its controls: the Windows theme of Qt greys text in the inactive colour group.
+void keepActiveColoursWhenInactive(QPalette& palette, std::initializer_list<QPalette::ColorRole> roles)
+{
+    for (const QPalette::ColorRole role : roles) {
+        palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    }
+}
+
+// The text of a control without a colour of its own is the system's window-text colour. Qt's
+// Windows theme gives text boxes a lighter one under Wine, as if they were disabled.
 void applyColours(QWidget* widget, const ControlRecord& r, QPalette::ColorRole fore, QPalette::ColorRole back)
 {
     QPalette palette = widget->palette();
-    if (r.foreColour != kNoColour) {
-        palette.setColor(fore, toQColor(r.foreColour));
-    }
+    keepActiveColoursWhenInactive(palette, {fore, back, QPalette::Text, QPalette::Base});
+    const QColor text = r.foreColour != kNoColour ? toQColor(r.foreColour) : palette.color(QPalette::WindowText);
+    palette.setColor(QPalette::Active, fore, text);
+    palette.setColor(QPalette::Inactive, fore, text);
     if (r.backColour != kNoColour) {
         palette.setColor(back, toQColor(r.backColour));
         widget->setAutoFillBackground(true);
@@ -97,6 +109,12 @@ QWidget* makePicture(const ControlRecord&, QWidget* parent)
 QWidget* makeMonthView(const ControlRecord&, QWidget* parent)
 {
     auto* calendar = new QCalendarWidget(parent);
+    QPalette palette = calendar->palette();
+    keepActiveColoursWhenInactive(palette, {QPalette::Text, QPalette::WindowText, QPalette::Base, QPalette::Window,
+                                            QPalette::Highlight, QPalette::HighlightedText});
+    palette.setColor(QPalette::Active, QPalette::Text, palette.color(QPalette::WindowText));
+    palette.setColor(QPalette::Inactive, QPalette::Text, palette.color(QPalette::WindowText));
+    calendar->setPalette(palette);
     calendar->setLocale(QLocale(QLocale::Chinese, QLocale::China));  // the program's locale
     calendar->setDateRange(QDate(1753, 1, 1), QDate(9999, 12, 31));
     calendar->setSelectedDate(QDate(2008, 5, 3));
