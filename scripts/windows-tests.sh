@@ -21,10 +21,12 @@ mkdir -p $build
 windows_path() { local path; for path in "$@"; do printf 'Z:%s;' "${path//\//\\}"; done; }
 dll_path=$(windows_path "$qt/bin" /usr/lib/gcc/x86_64-w64-mingw32/*-posix /usr/x86_64-w64-mingw32/lib)
 # Qt's offscreen platform finds its fonts in the prefix's Fonts folder (scripts/wine/prefix.sh).
+# A Windows program without a console sends Qt's messages and Qt Test's report to the debugger
+# (OutputDebugString); QT_FORCE_STDERR_LOGGING sends them to its standard streams, for ctest.
 cat > $build/wine-run.new <<LAUNCHER
 #!/usr/bin/env bash
 export KARVELO_WINEPREFIX='$KARVELO_WINEPREFIX' KARVELO_WINEPATH='${dll_path%;}'
-export QT_QPA_FONTDIR="\${QT_QPA_FONTDIR:-C:\\windows\\Fonts}"
+export QT_QPA_FONTDIR="\${QT_QPA_FONTDIR:-C:\\windows\\Fonts}" QT_FORCE_STDERR_LOGGING=1
 exec bash '$PWD/scripts/wine/run.sh' "\$@"
 LAUNCHER
 chmod +x $build/wine-run.new

@@ -126,7 +126,8 @@ void MainWindowTest::escapeEndsTheProgram()
         target->setFocus(Qt::TabFocusReason);
         if (auto* proxy = target->focusProxy()) target = proxy;
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
 }
 
