@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 
 #include "listview/listview.hpp"
 #include "resources/resources.hpp"
@@ -120,6 +122,10 @@ QWidget* makeMonthView(const ControlRecord&, QWidget* parent)
     calendar->setSelectedDate(QDate(2008, 5, 3));
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setGridVisible(false);
+    // The six weeks and the day names share the view's height in equal rows. By default a row is
+    // at least a line of text plus the style's header margins, which under the Windows styles
+    // makes seven rows taller than the view, and the sixth week falls out of sight.
+    if (auto* days = calendar->findChild<QTableView*>()) days->verticalHeader()->setMinimumSectionSize(0);
     return calendar;
 }
 

@@ -1,10 +1,15 @@
 // Page "日期计算" on the real widgets: the date command on its presets and edge cases, the partial
 // writes of its error path, and the month calendar.
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTableView>
 #include <QTest>
 
 #include "dates/datepage.hpp"
@@ -27,6 +32,18 @@ std::unique_ptr<MainWindow> showDatePage()
     return window;
 }
 
+// Sets the application's style for a test's lifetime, and puts the former one back.
+class StyleGuard {
+public:
+    explicit StyleGuard(const QString& name) : former_(QApplication::style()->name()) { QApplication::setStyle(name); }
+    ~StyleGuard() { QApplication::setStyle(former_); }
+    StyleGuard(const StyleGuard&) = delete;
+    StyleGuard& operator=(const StyleGuard&) = delete;
+
+private:
+    QString former_;
+};
+
 void clickCompute(MainWindow& window)
 {
     QTest::mouseClick(&control<QPushButton>(window, DatePage::Command1), Qt::LeftButton);
@@ -48,6 +65,8 @@ private slots:
     void failuresKeepWhatWasWritten();
     void enterStartsNothing();
     void monthCalendarOpensOnItsStoredDate();
+    void monthCalendarShowsSixWeeksInEveryStyle_data();
+    void monthCalendarShowsSixWeeksInEveryStyle();
 };
 
 void DatePageTest::startsWithItsPresets()
@@ -232,6 +251,29 @@ void DatePageTest::monthCalendarOpensOnItsStoredDate()
     QCOMPARE(calendar.minimumDate(), QDate(1753, 1, 1));
     QCOMPARE(calendar.maximumDate(), QDate(9999, 12, 31));
     QVERIFY(calendar.isVisible());
+}
+
+void DatePageTest::monthCalendarShowsSixWeeksInEveryStyle_data()
+{
+    QTest::addColumn<QString>("style");
+    for (const QString& style : QStyleFactory::keys()) QTest::newRow(qPrintable(style)) << style;
+}
+
+// March 2008 begins on a Saturday: its 30th and 31st are in the sixth week.
+void DatePageTest::monthCalendarShowsSixWeeksInEveryStyle()
+{
+    QFETCH(QString, style);
+    const StyleGuard guard(style);
+    auto window = showDatePage();
+    auto& calendar = control<QCalendarWidget>(*window, DatePage::MonthView1);
+    calendar.setCurrentPage(2008, 3);
+    auto* days = calendar.findChild<QTableView*>();
+    QVERIFY(days != nullptr);
+    const int lastRow = days->model()->rowCount() - 1;
+    QCOMPARE(lastRow, 6);  // the day names, then six weeks
+    QCOMPARE(days->model()->index(lastRow, 1).data().toInt(), 31);
+    QVERIFY2(days->rowViewportPosition(lastRow) + days->rowHeight(lastRow) <= days->viewport()->height(),
+             "the sixth week is below the bottom of the calendar");
 }
 
 QTEST_MAIN(DatePageTest)
