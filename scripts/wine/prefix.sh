@@ -6,7 +6,10 @@
 # Besides what wineboot makes: Wine's own fonts in the prefix's Fonts folder (Debian's Wine does
 # not find them where the package puts them), and 宋体 as a Chinese Windows has it: SimSun,
 # NSimSun, 宋体 and 新宋体 stand for the Song-style AR PL UMing of fonts-arphic-uming (copied into
-# the prefix), and the user-interface faces fall back to it for Chinese characters. And withenv.exe
+# the prefix), and the user-interface faces fall back to it for Chinese characters. Like SimSun,
+# AR PL UMing holds bitmaps drawn for 11 to 16 pixels per em, which Windows draws instead of grey
+# outlines at those sizes; the copy says so (bitmap-sizes.cpp), as otherwise its outlines,
+# greyed and unhinted, make 9-point text look disabled. And withenv.exe
 # (withenv.cpp), through which scripts/wine/run.sh hands Qt's environment variables over.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -17,7 +20,7 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 
 cache="${KARVELO_CACHE:-$HOME/.cache/karvelo}"
 version=$(dpkg-query -W -f='${Version}' wine64 2>/dev/null | tr '~:' '--')
-digest=$(cat "$here/prefix.sh" "$here/withenv.cpp" | sha256sum | cut -c1-10)
+digest=$(cat "$here/prefix.sh" "$here/withenv.cpp" "$here/bitmap-sizes.cpp" | sha256sum | cut -c1-10)
 prefix="$cache/wine-$version-$digest"
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
@@ -36,7 +39,9 @@ unset DISPLAY WAYLAND_DISPLAY
 fonts="$prefix/drive_c/windows/Fonts"
 mkdir -p "$fonts"
 cp /usr/share/wine/fonts/* "$fonts/"
-cp /usr/share/fonts/truetype/arphic/uming.ttc "$fonts/"
+g++ -std=c++20 -O2 -o "$prefix/bitmap-sizes" "$here/bitmap-sizes.cpp"
+"$prefix/bitmap-sizes" /usr/share/fonts/truetype/arphic/uming.ttc "$fonts/uming.ttc" 16
+rm "$prefix/bitmap-sizes"
 # Qt's offscreen platform reads font files from a folder (QT_QPA_FONTDIR): this one, which also
 # gets the DejaVu faces that some tests ask for by name.
 cp /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/" 2> /dev/null || true
