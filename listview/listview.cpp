@@ -15,6 +15,9 @@
 #include "listview/listmimedata.hpp"
 #include "listview/rowtext.hpp"
 #include "listview/textsteps.hpp"
+#ifdef Q_OS_WIN
+#include "windowsclipboard.hpp"
+#endif
 
 namespace karvelo {
 namespace {
@@ -144,9 +147,16 @@ void ListView::selectAll()
 void ListView::copy() const
 {
     const auto [begin, end] = selection();
-    if (begin < end) {
-        QGuiApplication::clipboard()->setMimeData(new ListMimeData(bytes_, size_, begin, end));
+    if (begin >= end) {
+        return;
     }
+#ifdef Q_OS_WIN
+    if (WindowsClipboardOwner::available()) {
+        if (!windowsClipboard_) windowsClipboard_ = std::make_unique<WindowsClipboardOwner>();
+        if (windowsClipboard_->offer(std::make_unique<ListMimeData>(bytes_, size_, begin, end))) return;
+    }
+#endif
+    QGuiApplication::clipboard()->setMimeData(new ListMimeData(bytes_, size_, begin, end));
 }
 
 QMenu* ListView::createContextMenu()

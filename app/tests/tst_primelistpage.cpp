@@ -1,6 +1,8 @@
 // Page "求质数" on the real widgets: the listing command from the button and from Enter, its
 // captions, its error path, the range boxes' selection and the help text.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -54,7 +56,16 @@ private slots:
     void aClickIntoARangeBoxSelectsItAndTypingReplacesIt();
     void helpTextIsCharacterForCharacter();
     void theListingCommandFillsAndClearsTheListView();
+    void aCopyOfTheListIsPastedWhole_data();
+    void aCopyOfTheListIsPastedWhole();
+    void cleanup();
 };
+
+// Every test leaves the clipboard holding text of its own, even when it fails.
+void PrimeListPageTest::cleanup()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("clipboard of the next test"));
+}
 
 void PrimeListPageTest::startsWithItsPresets()
 {
@@ -304,6 +315,39 @@ void PrimeListPageTest::theListingCommandFillsAndClearsTheListView()
     control<QLineEdit>(*window, PrimeListPage::输入(0)).setText(QStringLiteral("abc"));
     runDismissingBoxes([&] { window->primeListPage().listCommand(); });
     QCOMPARE(view.text().size(), std::size_t(0));
+}
+
+void PrimeListPageTest::aCopyOfTheListIsPastedWhole_data()
+{
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<bool>("pastedWhileOpen");
+    QTest::addColumn<QString>("pasted");
+    const QString below30 = QStringLiteral("2 3 5 7 11 13 17 19 23 29 ");
+    QTest::newRow("pasted while the window is open") << QStringLiteral("30") << true << below30;
+    QTest::newRow("pasted after the window closed") << QStringLiteral("30") << false << below30;
+    QTest::newRow("an empty list copies nothing") << QStringLiteral("1") << true << QString();
+}
+
+// What another program pastes, even after the window closed: under Windows, text that the list
+// view renders itself when asked, or when it goes.
+void PrimeListPageTest::aCopyOfTheListIsPastedWhole()
+{
+    QFETCH(QString, high);
+    QFETCH(bool, pastedWhileOpen);
+    QFETCH(QString, pasted);
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied before"));
+    auto window = showWindow();
+    setRange(*window, QStringLiteral("0"), high);
+    QTest::mouseClick(&control<QPushButton>(*window, PrimeListPage::开始), Qt::LeftButton);
+    auto& list = control<ListView>(*window, PrimeListPage::RichTextBox1);
+    QCOMPARE(listOf(*window), pasted);
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    const QString expected = pasted.isEmpty() ? QStringLiteral("copied before") : pasted;
+    if (pastedWhileOpen) QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    window.reset();
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
 }
 
 QTEST_MAIN(PrimeListPageTest)

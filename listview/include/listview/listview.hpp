@@ -20,6 +20,7 @@ class QMenu;
 namespace karvelo {
 
 class RowText;
+class WindowsClipboardOwner;
 
 class ListView : public QAbstractScrollArea {
     Q_OBJECT
@@ -109,6 +110,9 @@ private:
 
     std::shared_ptr<const char[]> bytes_;
     std::size_t size_ = 0;
+#ifdef Q_OS_WIN
+    mutable std::unique_ptr<WindowsClipboardOwner> windowsClipboard_;  // made at the first copy
+#endif
     WrappedText wrapped_;
     RowGeometry geometry_;
     std::size_t anchor_ = 0;
