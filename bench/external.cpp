@@ -1,7 +1,6 @@
 #include "external.hpp"
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,13 +32,11 @@ ExternalRun runProgram(const std::vector<std::string>& argv, const std::string& 
     if (spawned != 0) throw std::runtime_error("cannot start " + argv[0]);
 
     int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) throw std::runtime_error("lost " + argv[0]);
+    if (waitpid(pid, &status, 0) != pid) throw std::runtime_error("lost " + argv[0]);
     const auto stop = std::chrono::steady_clock::now();
 
     ExternalRun run;
     run.seconds = std::chrono::duration<double>(stop - start).count();
-    run.peakKiB = usage.ru_maxrss;
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }

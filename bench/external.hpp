@@ -1,5 +1,5 @@
 #pragma once
-// Other programs run for comparison: their wall time and peak memory.
+// Other programs run for comparison: their wall time.
 
 #include <string>
 #include <vector>
@@ -8,8 +8,9 @@ namespace karvelo::bench {
 
 struct ExternalRun {
     double seconds = 0;   // wall time from start to exit
-    long peakKiB = 0;     // largest resident set, from the kernel's accounting
     int exitStatus = -1;  // exit code, or -1 when it did not exit normally
+    // No peak memory: a child started by posix_spawn shares this process's memory until it
+    // executes, and the kernel hands this process's peak on to the child's accounting.
 };
 
 // Runs argv[0] (looked up on PATH) with stdin from `input` and stdout to `output` (file

@@ -3,18 +3,35 @@
 # measured in the same run: prime_bench (the engine against primesieve, GNU factor and the plain
 # loop of 是否质数) and listview_bench (the listing page with RichTextBox1 on the real window,
 # offscreen, against primesieve). Arguments go to prime_bench (--quick leaves out the plain
-# loops). KARVELO_BENCH_BUILD chooses the build directory (default: build-bench).
+# loops), except --desktop: then also bench/desktop.sh, the listing and a paste of the whole list
+# on a virtual X display, through the Linux program and through Pellumor.exe under Wine (built by
+# scripts/windows-zip.sh). KARVELO_BENCH_BUILD chooses the build directory (default: build-bench).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${KARVELO_BENCH_BUILD:-$root/build-bench}"
 
+desktop=false
+arguments=()
+for argument in "$@"; do
+  if [ "$argument" = --desktop ]; then desktop=true; else arguments+=("$argument"); fi
+done
+
 bash "$root/scripts/deps.sh" program
 bash "$root/scripts/deps.sh" primesieve coreutils
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVELO_TESTS=OFF -DKARVELO_BENCH=ON > /dev/null
-cmake --build "$build" -j2 --target prime_bench listview_bench > /dev/null
-"$build/bench/prime_bench" "$@"
+cmake --build "$build" -j2 --target prime_bench listview_bench Pellumor > /dev/null
+"$build/bench/prime_bench" ${arguments[@]+"${arguments[@]}"}
 echo
 QT_QPA_PLATFORM=offscreen "$build/bench/listview_bench"
 QT_QPA_PLATFORM=offscreen "$build/bench/listview_bench" --list-twice
+
+if $desktop; then
+  bash "$root/scripts/deps.sh" tests
+  bash "$root/scripts/deps.sh" xclip
+  zip=$(bash "$root/scripts/windows-zip.sh" | tail -1)
+  echo
+  xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+    bash "$root/bench/desktop.sh" "$build/app/Pellumor" "$zip"
+fi

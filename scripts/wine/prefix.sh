@@ -67,4 +67,8 @@ link="uming.ttc,$song"
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -municode -static -o "$prefix/withenv.exe" "$here/withenv.cpp"
 
 touch "$prefix/.complete"
+# A prefix takes some 700 MB: those of other versions of Wine or of this script go.
+for other in "$cache"/wine-*; do
+  [ "$other" = "$prefix" ] || rm -rf "$other"
+done
 echo "$prefix"

@@ -6,32 +6,11 @@
 #   zip-smoke.sh Karvelo-<version>-win64.zip        (run under xvfb-run)
 set -euo pipefail
 zip=$1
-wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-work=$(mktemp -d)
-trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
-export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source "$(dirname "${BASH_SOURCE[0]}")/start-zip.sh"
 
 fail() { echo "zip-smoke: $*" >&2; exit 1; }
 
-unzip -q "$zip" -d "$work/unzipped"
-program=$(find "$work/unzipped" -name Pellumor.exe | head -1)
-[ -n "$program" ] || fail "no Pellumor.exe in $zip"
-"$wine" wineboot --init > /dev/null 2>&1 || true
-"$wineserver" -w
-
-# Everything the program writes lands in the prefix or its own folder: list what is new after.
-touch "$work/started"
-(cd "$(dirname "$program")" && "$wine" Pellumor.exe > "$work/program.log" 2>&1) &
-window=
-for _ in $(seq 120); do
-  window=$(xdotool search --name '^Karvelo$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.5
-done
-[ -n "$window" ] || fail "no window captioned Karvelo appeared within 60 s"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-sleep 2
+start_zip "$zip"
 
 shot() { import -window "$window" "$work/$1.png"; }
 # How many pixels differ between two pictures.

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The listing of [0, 999999999] on a real desktop, as a person does it, through the Linux program
+# on X and through Pellumor.exe under Wine, one after the other in the same run: the upper end
+# typed, Enter pressed, the list painted; then the whole list selected, copied, and pasted into
+# another program (on X: xclip; under Wine: paste.exe, a Windows program reading the clipboard).
+# Prints each side's figures and the Windows/Linux ratios.
+#   bench/desktop.sh PELLUMOR ZIP    (under xvfb-run; ZIP from scripts/windows-zip.sh)
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+linux_program=$1
+zip=$2
+list_bytes=501959790
+source "$here/../scripts/wine/start-zip.sh"
+
+now() { date +%s.%N; }
+# The top of the list box: how many colours it shows (one while empty), and a digest of its pixels.
+list_top() { import -window "$window" -crop 200x40+10+36 miff:- 2> /dev/null | convert - -format '%k %#\n' info:; }
+# The highest peak resident memory, in kB, of the processes whose command line matches $1.
+peak_kb() { for p in $(pgrep -f "$1"); do awk '/VmHWM/ {print $2}' "/proc/$p/status" 2> /dev/null; done | sort -n | tail -1; }
+
+# measure NAME PROCESS-PATTERN PASTE-COMMAND: the keyboard procedure on $window. PASTE-COMMAND
+# prints the characters that arrived and, optionally, its own seconds.
+measure() {
+  local name=$1 pattern=$2 paste=$3 start listed listed_peak copied pasted peak seconds
+  # From the tab strip: 开始, 输入(0), 输入(1), which selects its text on entering.
+  xdotool key --delay 80 Tab Tab Tab
+  xdotool type --delay 80 999999999
+  sleep 1
+  local before colours digest idle
+  before=$(list_top)
+  idle=$(peak_kb "$pattern")
+  start=$(now)
+  xdotool key Return
+  # The command empties the list box, paints its caption, computes without handling events, and
+  # then shows the list: the top of the list box shows text again, and other text than before.
+  while read -r colours digest < <(list_top) && { [ "$colours" -le 2 ] || [ "$colours $digest" = "$before" ]; }; do
+    sleep 0.02
+  done
+  listed=$(now)
+  sleep 2
+  listed_peak=$(peak_kb "$pattern")
+  # The list box is next in the focus order: select all, copy, paste into another program.
+  xdotool key --delay 80 Tab ctrl+a ctrl+c
+  sleep 1
+  copied=$(now)
+  read -r pasted seconds < <(timeout 600 bash -c "$paste" || echo "0")
+  [ -n "${seconds:-}" ] || seconds=$(awk -v a="$copied" -v b="$(now)" 'BEGIN { print b - a }')
+  peak=$(peak_kb "$pattern")
+  awk -v n="$name" -v l="$(awk -v a="$start" -v b="$listed" 'BEGIN { print b - a }')" -v p="$seconds" \
+      -v chars="$pasted" -v idle="$idle" -v lpeak="$listed_peak" -v peak="$peak" -v list="$list_bytes" 'BEGIN {
+    kb = 1024; mb = kb / 1e6
+    printf "%s: idle after start %.0f MB\n", n, idle * mb
+    printf "%s: Enter to list painted %.2f s, peak memory %.0f MB = %.2f x the list (%.2f x above idle)\n",
+      n, l, lpeak * mb, lpeak * kb / list, (lpeak - idle) * kb / list
+    printf "%s: paste of %d of %d characters %.2f s, peak memory then %.0f MB = %.2f x the list\n",
+      n, chars, list, p, peak * mb, peak * kb / list
+    printf "%s %s %s %s %s\n", n, l, lpeak, p, peak > "/dev/stderr"
+  }' 2>> "$results"
+}
+
+results=$(mktemp)
+trap 'rm -f "$results"' EXIT
+
+# Linux: the program on this X display.
+QT_QPA_PLATFORM=xcb "$linux_program" > /dev/null 2>&1 &
+linux_pid=$!
+window=
+for _ in $(seq 120); do
+  window=$(xdotool search --pid "$linux_pid" --name '^Karvelo$' 2> /dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.5
+done
+[ -n "$window" ] || { echo "desktop bench: the Linux window did not open" >&2; exit 1; }
+xdotool windowfocus --sync "$window" 2> /dev/null || true
+sleep 2
+measure Linux "^$linux_program" "xclip -selection clipboard -o | wc -c"
+kill "$linux_pid"
+wait "$linux_pid" 2> /dev/null || true
+
+# Windows: the zip unzipped into an empty Wine prefix, and a Windows program to paste into.
+start_zip "$zip"
+trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work" "$results"' EXIT
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/paste.exe" "$here/paste.cpp"
+measure Windows 'Pellumor\.exe' "'$wine' '$work/paste.exe' 2> /dev/null"
+
+awk '{ t[$1] = $2; m[$1] = $3; p[$1] = $4; pm[$1] = $5 } END {
+  printf "Windows / Linux: listing %.2f x (target <= 1.5), its peak memory %.2f x; paste %.2f x, its peak memory %.2f x\n",
+    t["Windows"] / t["Linux"], m["Windows"] / m["Linux"], p["Windows"] / p["Linux"], pm["Windows"] / pm["Linux"]
+}' "$results"

@@ -1,0 +1,38 @@
+# Sourced by scripts/wine/zip-smoke.sh and bench/desktop.sh (under xvfb-run): start_zip ZIP unzips
+# the Windows folder of Karvelo into a new temporary folder, makes a new, empty Wine prefix there
+# (no fonts or settings of ours), starts Pellumor.exe from its folder as a person would, and waits
+# for its window. Sets:
+#   work      the temporary folder, removed with the Wine server's processes on exit
+#   program   the unzipped Pellumor.exe
+#   window    the X window captioned Karvelo
+#   pid       the Unix process of Pellumor.exe
+# and leaves $work/started older than anything the program writes.
+
+start_zip() {
+  local zip=$1
+  wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+  wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+  work=$(mktemp -d)
+  trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
+  export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+  unzip -q "$zip" -d "$work/unzipped"
+  program=$(find "$work/unzipped" -name Pellumor.exe | head -1)
+  [ -n "$program" ] || { echo "$0: no Pellumor.exe in $zip" >&2; exit 1; }
+  "$wine" wineboot --init > /dev/null 2>&1 || true
+  "$wineserver" -w
+
+  touch "$work/started"
+  (cd "$(dirname "$program")" && exec "$wine" Pellumor.exe > "$work/program.log" 2>&1) &
+  disown  # ended by the Wine server on exit, without a word from the shell
+  window=
+  for _ in $(seq 120); do
+    window=$(xdotool search --name '^Karvelo$' 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && break
+    sleep 0.5
+  done
+  [ -n "$window" ] || { echo "$0: no window captioned Karvelo appeared within 60 s" >&2; exit 1; }
+  pid=$(pgrep -f 'Pellumor.exe' | head -1)
+  xdotool windowfocus --sync "$window" 2> /dev/null || true
+  sleep 2
+}
