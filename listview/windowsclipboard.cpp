@@ -49,6 +49,10 @@ HGLOBAL renderBlock(std::string_view utf8)
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (bound + 1) * sizeof(wchar_t));
     if (block == nullptr) return nullptr;  // out of memory: a paste finds no text
     auto* out = static_cast<wchar_t*>(GlobalLock(block));
+    if (out == nullptr) {
+        GlobalFree(block);
+        return nullptr;
+    }
     const std::size_t length = windowsText(utf8, out);
     out[length] = L'\0';
     GlobalUnlock(block);
