@@ -5,6 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Every compiler call goes through ccache, whose cache lives beside the Qt for Windows, outside
+# the work tree, and is shared by every clone: paths below the clone are hashed as relative ones.
+bash scripts/deps.sh tests
+export CCACHE_DIR="${KARVELO_CACHE:-$HOME/.cache/karvelo}/ccache" CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
+export CCACHE_MAXSIZE=3G CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+
 bash scripts/build.sh build-tests
 ctest --test-dir build-tests --output-on-failure --parallel "$(nproc)" --timeout 600
 
