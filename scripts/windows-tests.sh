@@ -47,10 +47,8 @@ cmake --build $build --parallel "$(nproc)"
 # them) started first, by a program of their own: started by a test, they would keep its output
 # open past the time limit of reading its test list.
 run_tests() {
-  local wine wineserver
-  wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
-  wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
-  export WINEPREFIX="$KARVELO_WINEPREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  source scripts/wine/env.sh
+  export WINEPREFIX="$KARVELO_WINEPREFIX"
   "$wineserver" -p || true  # fails when one runs already, which serves as well
   trap '"$wineserver" -k 2>/dev/null || true' EXIT
   "$wine" cmd /c exit 0 > /dev/null 2>&1 < /dev/null

@@ -29,8 +29,8 @@ void keepActiveColoursWhenInactive(QPalette& palette, std::initializer_list<QPal
     }
 }
 
-// The text of a control without a colour of its own is the system's window-text colour. Qt's
-// Windows theme gives text boxes a lighter one under Wine, as if they were disabled.
+// The text of a control without a colour of its own is the system's window-text colour, in both
+// colour groups.
 void applyColours(QWidget* widget, const ControlRecord& r, QPalette::ColorRole fore, QPalette::ColorRole back)
 {
     QPalette palette = widget->palette();

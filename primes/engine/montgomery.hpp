@@ -6,12 +6,14 @@
 
 #include <cstdint>
 
+#include "primes/engine/divisibility.hpp"
+
 namespace karvelo::primes::detail {
 
 class Montgomery {
 public:
     // n odd, 3 <= n < 2^32.
-    explicit Montgomery(std::uint32_t n) : n_(n), inverse_(inverseOf(n)) {}
+    explicit Montgomery(std::uint32_t n) : n_(n), inverse_(inverseModulo2To32(n)) {}
 
     std::uint32_t modulus() const { return n_; }
 
@@ -44,15 +46,6 @@ public:
     }
 
 private:
-    // n * inverse == 1 (mod 2^32) for odd n: n is its own inverse to 3 bits (n * n == 1 mod 8),
-    // and each Newton step x * (2 - n * x) doubles the number of good bits: 3, 6, 12, 24, 48.
-    static std::uint32_t inverseOf(std::uint32_t n)
-    {
-        std::uint32_t inverse = n;
-        for (int step = 0; step < 4; ++step) inverse *= 2 - n * inverse;
-        return inverse;
-    }
-
     std::uint32_t n_;
     std::uint32_t inverse_;
 };

@@ -14,8 +14,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+source "$here/env.sh"
 [ -x "$wine" ] || { echo "wine-prefix: Wine not found" >&2; exit 1; }
 
 cache="${KARVELO_CACHE:-$HOME/.cache/karvelo}"
@@ -29,7 +28,7 @@ fi
 
 rm -rf "$prefix"
 mkdir -p "$prefix"
-export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX="$prefix"
 unset DISPLAY WAYLAND_DISPLAY
 # Without a 32-bit Wine it says it cannot open syswow64\rundll32.exe; nothing needs that.
 "$wine" wineboot --init > /dev/null 2>&1 || true

@@ -6,9 +6,8 @@
 # sets (QT_QPA_PLATFORM, QT_SCALE_FACTOR) reaches the program as on Windows. The exit status is
 # the program's.
 set -euo pipefail
-wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 export WINEPREFIX="$KARVELO_WINEPREFIX" WINEPATH="${KARVELO_WINEPATH:-}"
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 
 program=$1
 shift

@@ -1,7 +1,7 @@
 # Sourced by scripts/wine/zip-smoke.sh and bench/desktop.sh (under xvfb-run): start_zip ZIP unzips
 # the Windows folder of Karvelo into a new temporary folder, makes a new, empty Wine prefix there
 # (no fonts or settings of ours), starts Pellumor.exe from its folder as a person would, and waits
-# for its window. Sets:
+# for its window. Sets, besides wine and wineserver (env.sh):
 #   work      the temporary folder, removed with the Wine server's processes on exit
 #   program   the unzipped Pellumor.exe
 #   window    the X window captioned Karvelo
@@ -10,11 +10,10 @@
 
 start_zip() {
   local zip=$1
-  wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
-  wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+  source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
   work=$(mktemp -d)
   trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
-  export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  export WINEPREFIX="$work/prefix"
 
   unzip -q "$zip" -d "$work/unzipped"
   program=$(find "$work/unzipped" -name Pellumor.exe | head -1)

@@ -10,6 +10,15 @@
 
 namespace karvelo::primes {
 
+// n * inverse == 1 (mod 2^32) for odd n: n is its own inverse to 3 bits (n * n == 1 mod 8), and
+// each Newton step x * (2 - n * x) doubles the number of good bits: 3, 6, 12, 24, 48.
+constexpr std::uint32_t inverseModulo2To32(std::uint32_t n)
+{
+    std::uint32_t inverse = n;
+    for (int step = 0; step < 4; ++step) inverse *= 2 - n * inverse;
+    return inverse;
+}
+
 struct OddDivisor {
     std::uint32_t prime;
     std::uint32_t inverse;  // prime * inverse == 1 (mod 2^32)
@@ -19,9 +28,7 @@ struct OddDivisor {
 // The divisor of an odd prime p.
 constexpr OddDivisor oddDivisorOf(std::uint32_t p)
 {
-    std::uint32_t inverse = p;  // right to 3 bits; each step doubles the good bits
-    for (int step = 0; step < 4; ++step) inverse *= 2 - p * inverse;
-    return {p, inverse, 0xFFFFFFFFu / p};
+    return {p, inverseModulo2To32(p), 0xFFFFFFFFu / p};
 }
 
 using OddDivisors = std::array<OddDivisor, kSmallPrimeCount - 1>;

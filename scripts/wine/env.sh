@@ -1,0 +1,6 @@
+# Sourced by the Wine scripts: where wine and wineserver are (Debian's wine64 package puts them
+# into /usr/lib/wine; the wine package adds them to PATH), and a quiet Wine that looks for no
+# Mono or Gecko. The caller sets WINEPREFIX.
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
