@@ -23,9 +23,10 @@ case "${1:-}" in
     packages=(
       g++ cmake ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-arphic-uming
       libgtest-dev ccache
+      python3 lintian desktop-file-utils     # the package's notices, and Debian's checks of it
       clang libclang-rt-14-dev clang-format  # the sanitizer build and the format check
       binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix  # the Windows build
-      wine64 fonts-wine fonts-dejavu-core xvfb xauth zip unzip xdotool imagemagick  # under Wine
+      wine64 fonts-wine fonts-dejavu-core xvfb xauth zip unzip xdotool xclip imagemagick  # under Wine
     )
     ;;
   *) packages=("$@") ;;
