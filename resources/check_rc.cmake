@@ -1,6 +1,7 @@
 # Compiles the Windows resource script to an object file with windres, as a mingw-w64 build does,
-# decompiles that object and checks that the icon and every version field came through: a script
-# that does not compile, a lost icon size or a garbled field fails.
+# decompiles that object and checks that the manifest, the icon and every version field came
+# through: a script that does not compile, a lost icon size, a garbled field or a manifest that
+# asks for elevation or leaves out the DPI awareness fails.
 #   cmake -DWINDRES=<windres> -DRC=<karvelo.rc> -DVERSION_TEXT=1.00 -DVERSION_NUMBERS=1,0,0,0
 #         -DWORK=<scratch folder> -P check_rc.cmake
 
@@ -52,7 +53,13 @@ set(expected
     [["\040\040\020\000", 1, 4,]]
     [["\020\020\020\000", 1, 4,]]
     [["\060\060\020\000", 1, 4,]]
-    [["\100\100\020\000", 1, 4,]])
+    [["\100\100\020\000", 1, 4,]]
+    # The manifest, language neutral, as windres writes its lines back (quotes doubled).
+    "LANGUAGE 0, 0\n\n1 24 /* RT_MANIFEST */"
+    [[<requestedExecutionLevel level=""asInvoker"" uiAccess=""false""/>]]
+    [[<supportedOS Id=""{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}""/>]]
+    [[>PerMonitorV2</dpiAwareness>]]
+    [[>true/pm</dpiAware>]])
 
 set(missing "")
 foreach(text IN LISTS expected)

@@ -1,6 +1,10 @@
 // The resources of a Windows executable linked with resources/karvelo.rc: the version block
-// with its Chinese comment, and the icon group, read back through the Win32 API.
+// with its Chinese comment, the icon group and the application manifest, read back through the
+// Win32 API.
 
+#ifndef _WIN32_WINNT
+#define _WIN32_WINNT 0x0A00  // Windows 10: the DPI awareness contexts
+#endif
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -83,6 +87,25 @@ TEST(WindowsResources, CarryTheIconInEverySize)
         widths.push_back(width == 0 ? 256 : width);
     }
     EXPECT_EQ(widths, (std::vector<unsigned>{32, 16, 48, 64, 256}));
+}
+
+// The manifest Windows reads at start: language neutral, no elevation, Windows 10 and 11, and
+// per-monitor (v2) DPI awareness. The process itself got it: Windows (and Wine) applied the
+// manifest's awareness before Qt ran.
+TEST(WindowsResources, CarryTheManifest)
+{
+    HRSRC found = FindResourceExW(nullptr, MAKEINTRESOURCEW(24), MAKEINTRESOURCEW(1),
+                                  MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));  // RT_MANIFEST
+    ASSERT_NE(found, nullptr);
+    const auto* data = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
+    const std::string manifest(data, SizeofResource(nullptr, found));
+    for (const char* part : {R"(<requestedExecutionLevel level="asInvoker" uiAccess="false"/>)",
+                             R"(<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>)",
+                             ">PerMonitorV2</dpiAwareness>", ">true/pm</dpiAware>"}) {
+        EXPECT_NE(manifest.find(part), std::string::npos) << part;
+    }
+    EXPECT_TRUE(AreDpiAwarenessContextsEqual(GetThreadDpiAwarenessContext(),
+                                             DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
 }
 
 }  // namespace
