@@ -25,6 +25,17 @@ if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
+# Two runs at once take turns: the second waits for the first, then finds its prefix complete.
+mkdir -p "$cache"
+exec 9> "$cache/wine-$digest.lock"
+if ! flock -n 9; then
+  echo "wine-prefix: another run is making this prefix; waiting for it" >&2
+  flock 9
+fi
+if [ -f "$prefix/.complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
 
 rm -rf "$prefix"
 mkdir -p "$prefix"
@@ -66,8 +77,16 @@ link="uming.ttc,$song"
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -municode -static -o "$prefix/withenv.exe" "$here/withenv.cpp"
 
 touch "$prefix/.complete"
-# A prefix takes some 700 MB: those of other versions of Wine or of this script go.
-for other in "$cache"/wine-*; do
-  [ "$other" = "$prefix" ] || rm -rf "$other"
+# A prefix takes some 700 MB: those of other versions of Wine or of this script go, unless another
+# run is making one of them just now (it holds that prefix's lock).
+for other in "$cache"/wine-*/; do
+  other=${other%/}
+  [ "$other" = "$prefix" ] && continue
+  other_lock="$cache/$(basename "$other" | sed 's/^wine-.*-\([0-9a-f]\{10\}\)$/wine-\1/').lock"
+  if [ -f "$other_lock" ]; then
+    flock -n "$other_lock" rm -rf "$other" || true
+  else
+    rm -rf "$other"
+  fi
 done
 echo "$prefix"
