@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes (once) the Wine prefix that Karvelo's Windows programs run in, and prints its path. It
 # lives in the cache beside the Qt for Windows, named by Wine's version and a digest of this
-# script, and is reused whenever it is complete.
+# script, and is reused whenever it is complete; two runs at once take turns (scripts/cached.sh).
 #
 # Besides what wineboot makes: Wine's own fonts in the prefix's Fonts folder (Debian's Wine does
 # not find them where the package puts them), and 宋体 as a Chinese Windows has it: SimSun,
@@ -21,72 +21,61 @@ cache="${KARVELO_CACHE:-$HOME/.cache/karvelo}"
 version=$(dpkg-query -W -f='${Version}' wine64 2>/dev/null | tr '~:' '--')
 digest=$(cat "$here/prefix.sh" "$here/withenv.cpp" "$here/bitmap-sizes.cpp" | sha256sum | cut -c1-10)
 prefix="$cache/wine-$version-$digest"
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-# Two runs at once take turns: the second waits for the first, then finds its prefix complete.
-mkdir -p "$cache"
-exec 9> "$cache/wine-$digest.lock"
-if ! flock -n 9; then
-  echo "wine-prefix: another run is making this prefix; waiting for it" >&2
-  flock 9
-fi
-if [ -f "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
 
-rm -rf "$prefix"
-mkdir -p "$prefix"
-export WINEPREFIX="$prefix"
-unset DISPLAY WAYLAND_DISPLAY
-# Without a 32-bit Wine it says it cannot open syswow64\rundll32.exe; nothing needs that.
-"$wine" wineboot --init > /dev/null 2>&1 || true
-"$wineserver" -w
-[ -f "$prefix/system.reg" ] || { echo "wine-prefix: wineboot could not create $prefix" >&2; exit 1; }
+make_prefix() {
+  rm -rf "$prefix"
+  mkdir -p "$prefix"
+  export WINEPREFIX="$prefix"
+  unset DISPLAY WAYLAND_DISPLAY
+  # Without a 32-bit Wine it says it cannot open syswow64\rundll32.exe; nothing needs that.
+  "$wine" wineboot --init > /dev/null 2>&1 || true
+  "$wineserver" -w
+  [ -f "$prefix/system.reg" ] || { echo "wine-prefix: wineboot could not create $prefix" >&2; exit 1; }
 
-fonts="$prefix/drive_c/windows/Fonts"
-mkdir -p "$fonts"
-cp /usr/share/wine/fonts/* "$fonts/"
-g++ -std=c++20 -O2 -o "$prefix/bitmap-sizes" "$here/bitmap-sizes.cpp"
-"$prefix/bitmap-sizes" /usr/share/fonts/truetype/arphic/uming.ttc "$fonts/uming.ttc" 16
-rm "$prefix/bitmap-sizes"
-# Qt's offscreen platform reads font files from a folder (QT_QPA_FONTDIR): this one, which also
-# gets the DejaVu faces that some tests ask for by name.
-cp /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/" 2> /dev/null || true
+  fonts="$prefix/drive_c/windows/Fonts"
+  mkdir -p "$fonts"
+  cp /usr/share/wine/fonts/* "$fonts/"
+  g++ -std=c++20 -O2 -o "$prefix/bitmap-sizes" "$here/bitmap-sizes.cpp"
+  "$prefix/bitmap-sizes" /usr/share/fonts/truetype/arphic/uming.ttc "$fonts/uming.ttc" 16
+  rm "$prefix/bitmap-sizes"
+  # Qt's offscreen platform reads font files from a folder (QT_QPA_FONTDIR): this one, which also
+  # gets the DejaVu faces that some tests ask for by name.
+  cp /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/" 2> /dev/null || true
 
-# The registry file is UTF-16 with a byte-order mark, as regedit reads Chinese names.
-song="AR PL UMing CN"
-link="uming.ttc,$song"
-{
-  printf 'Windows Registry Editor Version 5.00\r\n\r\n'
-  printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\r\n'
-  printf '"%s (TrueType)"="uming.ttc"\r\n\r\n' "$song"
-  printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
-  for face in SimSun NSimSun 宋体 新宋体; do printf '"%s"="%s"\r\n' "$face" "$song"; done
-  printf '\r\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]\r\n'
-  for face in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI"; do
-    printf '"%s"=hex(7):%s\r\n' "$face" \
-      "$(printf '%s\0\0' "$link" | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v | tr -s ' \n' ',' | sed 's/^,//; s/,$//')"
+  # The registry file is UTF-16 with a byte-order mark, as regedit reads Chinese names.
+  song="AR PL UMing CN"
+  link="uming.ttc,$song"
+  {
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+    printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts]\r\n'
+    printf '"%s (TrueType)"="uming.ttc"\r\n\r\n' "$song"
+    printf '[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes]\r\n'
+    for face in SimSun NSimSun 宋体 新宋体; do printf '"%s"="%s"\r\n' "$face" "$song"; done
+    printf '\r\n[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]\r\n'
+    for face in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI"; do
+      printf '"%s"=hex(7):%s\r\n' "$face" \
+        "$(printf '%s\0\0' "$link" | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v | tr -s ' \n' ',' | sed 's/^,//; s/,$//')"
+    done
+  } | iconv -f UTF-8 -t UTF-16 > "$prefix/karvelo-fonts.reg"
+  "$wine" regedit /S "$(printf 'Z:%s' "$prefix/karvelo-fonts.reg" | tr / '\\')" > /dev/null 2>&1
+  "$wineserver" -w
+
+  x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -municode -static -o "$prefix/withenv.exe" "$here/withenv.cpp"
+
+  touch "$prefix/.complete"
+  # A prefix takes some 700 MB: those of other versions of Wine or of this script go, unless another
+  # run is making one of them just now (it holds that prefix's lock).
+  for other in "$cache"/wine-*/; do
+    other=${other%/}
+    [ "$other" = "$prefix" ] && continue
+    if [ -f "$other.lock" ]; then
+      flock -n "$other.lock" rm -rf "$other" "$other.lock" || true
+    else
+      rm -rf "$other"
+    fi
   done
-} | iconv -f UTF-8 -t UTF-16 > "$prefix/karvelo-fonts.reg"
-"$wine" regedit /S "$(printf 'Z:%s' "$prefix/karvelo-fonts.reg" | tr / '\\')" > /dev/null 2>&1
-"$wineserver" -w
+}
 
-x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -municode -static -o "$prefix/withenv.exe" "$here/withenv.cpp"
-
-touch "$prefix/.complete"
-# A prefix takes some 700 MB: those of other versions of Wine or of this script go, unless another
-# run is making one of them just now (it holds that prefix's lock).
-for other in "$cache"/wine-*/; do
-  other=${other%/}
-  [ "$other" = "$prefix" ] && continue
-  other_lock="$cache/$(basename "$other" | sed 's/^wine-.*-\([0-9a-f]\{10\}\)$/wine-\1/').lock"
-  if [ -f "$other_lock" ]; then
-    flock -n "$other_lock" rm -rf "$other" || true
-  else
-    rm -rf "$other"
-  fi
-done
+source "$here/../cached.sh"
+cached_build "$prefix" make_prefix
 echo "$prefix"
