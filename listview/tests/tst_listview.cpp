@@ -2,6 +2,7 @@
 // its picture against a text box's, the text kept as written, selection by mouse and keyboard,
 // copy through the clipboard, scrolling, the context menu and the accessible text.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
 
@@ -139,6 +141,11 @@ private slots:
     void typingChangesNothing();
     void scrolls();
     void contextMenuCopiesAndSelectsAll();
+    void aCopyThatCannotGetMemoryChangesNothing_data();
+    void aCopyThatCannotGetMemoryChangesNothing();
+    void aPasteThatCannotGetMemoryGetsNothing_data();
+    void aPasteThatCannotGetMemoryGetsNothing();
+    void aMouseSelectionThatCannotGetMemoryLeavesTheX11SelectionEmpty();
     void screenReadersReadTheText();
 
 private:
@@ -459,6 +466,132 @@ void ListViewTest::contextMenuCopiesAndSelectsAll()
     auto* popup = view->findChild<QMenu*>();
     QVERIFY(popup != nullptr && popup->isVisible());
     popup->close();
+}
+
+void ListViewTest::aCopyThatCannotGetMemoryChangesNothing_data()
+{
+    QTest::addColumn<QStringList>("keys");  // that select
+    QTest::addColumn<bool>("byMenu");       // copied with the context menu's 复制 rather than Ctrl+C
+    QTest::addColumn<qint64>("spare");      // the copy's limit minus the bytes selected
+    QTest::addColumn<bool>("copied");
+    const QStringList allButTheFirst{"Ctrl+Home", "Right", "Ctrl+Shift+End"};
+    QTest::newRow("a part one byte over the limit, by Ctrl+C") << allButTheFirst << false << qint64(-1) << false;
+    QTest::newRow("a part one byte over the limit, by 复制") << allButTheFirst << true << qint64(-1) << false;
+    QTest::newRow("a part at the limit") << allButTheFirst << false << qint64(0) << true;
+    // The whole text is shared with the clipboard, not copied: no limit stops it.
+    QTest::newRow("the whole text with no memory to spare")
+        << QStringList{"Ctrl+A"} << false << std::numeric_limits<qint64>::min() << true;
+}
+
+// A copy whose own buffer cannot be had says so once and changes nothing: the clipboard keeps
+// what it held, the view its bytes and its selection.
+void ListViewTest::aCopyThatCannotGetMemoryChangesNothing()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(bool, byMenu);
+    QFETCH(qint64, spare);
+    QFETCH(bool, copied);
+    const auto view = showView(listOf(0, 100000));
+    view->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied before"));
+    const std::string_view list = view->text();
+    const QByteArray before = bytesOf(list);
+    for (const QString& key : keys) {
+        QTest::keySequence(view.get(), QKeySequence::fromString(key));
+    }
+    const auto selected = view->selection();
+    const auto selectedBytes = qint64(selected.second - selected.first);
+    view->setMaxCopyBytes(std::size_t(std::max<qint64>(0, spare < -selectedBytes ? 0 : selectedBytes + spare)));
+    QSignalSpy failed(view.get(), &ListView::copyFailed);
+    if (byMenu) {
+        std::unique_ptr<QMenu> menu(view->createContextMenu());
+        menu->actions()[0]->trigger();
+    } else {
+        QTest::keySequence(view.get(), QKeySequence::Copy);
+    }
+    QCOMPARE(failed.size(), copied ? 0 : 1);
+    // What was copied is read as it lies on the clipboard: a reader's own copy would count against
+    // the limit too.
+    const auto* onClipboard = qobject_cast<const ListMimeData*>(QGuiApplication::clipboard()->mimeData());
+    if (copied) {
+        QVERIFY(onClipboard != nullptr);
+        QCOMPARE(bytesOf(onClipboard->bytes()), before.mid(qsizetype(selected.first), qsizetype(selectedBytes)));
+    } else {
+        QVERIFY(onClipboard == nullptr);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied before"));
+    }
+    QCOMPARE(static_cast<const void*>(view->text().data()), static_cast<const void*>(list.data()));
+    QCOMPARE(bytesOf(view->text()), before);
+    QCOMPARE(view->selection(), selected);
+    QVERIFY(view->isVisible());
+}
+
+void ListViewTest::aPasteThatCannotGetMemoryGetsNothing_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("asText");   // read as text, as in this program; else as bytes, as by another
+    QTest::addColumn<qint64>("spare");  // the copy's limit minus what the reader's copy takes
+    QTest::addColumn<bool>("served");
+    const QString plain = QStringLiteral("text/plain");
+    const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
+    QTest::newRow("bytes, one byte short") << plain << false << qint64(-1) << false;
+    QTest::newRow("bytes, just enough") << plain << false << qint64(0) << true;
+    QTest::newRow("UTF-8 bytes, one byte short") << utf8 << false << qint64(-1) << false;
+    QTest::newRow("text, one byte short") << plain << true << qint64(-1) << false;
+    QTest::newRow("text, just enough") << plain << true << qint64(0) << true;
+}
+
+// What a reader of the clipboard, or another program through the X clipboard, is handed: a copy of
+// the text made when it asks. When that copy cannot get memory, the reader gets empty data, and
+// nothing is thrown at the clipboard that serves it.
+void ListViewTest::aPasteThatCannotGetMemoryGetsNothing()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, asText);
+    QFETCH(qint64, spare);
+    QFETCH(bool, served);
+    const std::string list = listOf(0, 100000);
+    auto bytes = std::make_shared<char[]>(list.size());
+    std::copy(list.begin(), list.end(), bytes.get());
+    const std::size_t takes = list.size() * (asText ? sizeof(char16_t) : 1);
+    const ListMimeData data(bytes, list.size(), 0, list.size(), std::size_t(qint64(takes) + spare));
+    if (asText) {
+        QCOMPARE(data.text(), served ? QString::fromLatin1(bytesOf(list)) : QString());
+    } else {
+        QCOMPARE(data.data(format), served ? bytesOf(list) : QByteArray());
+    }
+}
+
+// On X11 what the mouse selects goes to the X11 selection in passing. When that copy cannot get
+// memory, the selection holds nothing (not what was selected before) and the view is as it was.
+void ListViewTest::aMouseSelectionThatCannotGetMemoryLeavesTheX11SelectionEmpty()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) {
+        QSKIP("this platform has no X11 selection");
+    }
+    struct RestoredSelection {
+        QString text = QGuiApplication::clipboard()->text(QClipboard::Selection);
+        ~RestoredSelection() { QGuiApplication::clipboard()->setText(text, QClipboard::Selection); }
+    } restored;
+    const auto view = showView(listOf(0, 3000));
+    const auto drag = [&](std::size_t from, std::size_t to) {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, pointOf(*view, from));
+        QTest::mouseMove(view->viewport(), pointOf(*view, to));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, pointOf(*view, to));
+    };
+    const std::size_t from = at(*view, 1, 4);
+    const std::size_t to = at(*view, 3, 7);
+    clipboard->setText(QStringLiteral("selected before"), QClipboard::Selection);
+    view->setMaxCopyBytes(to - from - 1);
+    drag(from, to);
+    QCOMPARE(view->selection(), std::pair(from, to));
+    QVERIFY(qobject_cast<const ListMimeData*>(clipboard->mimeData(QClipboard::Selection)) == nullptr);
+    QCOMPARE(clipboard->text(QClipboard::Selection), QString());
+    view->setMaxCopyBytes(std::numeric_limits<std::size_t>::max());
+    drag(from, to);
+    QCOMPARE(clipboard->text(QClipboard::Selection),
+             QString::fromLatin1(bytesOf(view->text().substr(from, to - from))));
 }
 
 void ListViewTest::screenReadersReadTheText()
