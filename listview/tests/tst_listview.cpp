@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -78,6 +79,27 @@ std::unique_ptr<ListView> showView(std::string_view text, const QFont& font = so
     write(*view, text);
     return view;
 }
+
+// The list of the primes below 4,000,000 (2.2 MB), by the sieve of Eratosthenes: far more than
+// one answer to a screen reader may hold.
+const std::string& longList()
+{
+    static const std::string list = [] {
+        constexpr std::size_t kEnd = 4000000;
+        std::vector<bool> composite(kEnd);
+        std::string primes;
+        for (std::size_t n = 2; n < kEnd; ++n) {
+            if (composite[n]) continue;
+            for (std::size_t m = n * n; m < kEnd; m += n) composite[m] = true;
+            primes += std::to_string(n) + ' ';
+        }
+        return primes;
+    }();
+    return list;
+}
+
+// The most characters of the list that one answer to a screen reader holds: a quarter megabyte.
+constexpr int kMaxAnswerCharacters = 256 * 1024;
 
 // Where Qt's own layout starts each line of the text (ASCII), wrapped as a text box wraps it.
 std::vector<std::size_t> qtRowStarts(std::string_view text, const QFont& font, qreal lineWidth)
@@ -147,6 +169,10 @@ private slots:
     void aPasteThatCannotGetMemoryGetsNothing();
     void aMouseSelectionThatCannotGetMemoryLeavesTheX11SelectionEmpty();
     void screenReadersReadTheText();
+    void screenReadersGetBoundedAnswers_data();
+    void screenReadersGetBoundedAnswers();
+    void screenReadersReadALongTextPageByPage_data();
+    void screenReadersReadALongTextPageByPage();
 
 private:
     std::unique_ptr<QMimeData> savedClipboard_;
@@ -623,6 +649,134 @@ void ListViewTest::screenReadersReadTheText()
     QAccessibleTextInterface* chinese = QAccessible::queryAccessibleInterface(&first)->textInterface();
     QCOMPARE(chinese->characterCount(), 3);
     QCOMPARE(chinese->text(1, 2), QStringLiteral("操"));
+}
+
+void ListViewTest::screenReadersGetBoundedAnswers_data()
+{
+    QTest::addColumn<QString>("request");  // text, at, before or after
+    QTest::addColumn<int>("boundary");     // a QAccessible::TextBoundaryType, for at, before and after
+    QTest::addColumn<int>("from");         // the range's start, or the offset asked about
+    QTest::addColumn<int>("to");           // the range's end
+    const int count = int(longList().size());
+    const int middle = count / 2;
+    const int cap = kMaxAnswerCharacters;
+    QTest::newRow("the whole text") << "text" << 0 << 0 << count;
+    QTest::newRow("from the middle to the end") << "text" << 0 << middle << count;
+    QTest::newRow("the last bound and more") << "text" << 0 << count - cap - 1000 << count;
+    QTest::newRow("exactly the bound") << "text" << 0 << middle << middle + cap;
+    QTest::newRow("a short range at the end") << "text" << 0 << count - 1000 << count;
+    const std::pair<const char*, int> places[] = {{"start", 3}, {"middle", middle}, {"end", count - 5}};
+    const std::pair<const char*, QAccessible::TextBoundaryType> units[] = {
+        {"line", QAccessible::LineBoundary},         {"word", QAccessible::WordBoundary},
+        {"sentence", QAccessible::SentenceBoundary}, {"paragraph", QAccessible::ParagraphBoundary},
+        {"no boundary", QAccessible::NoBoundary},
+    };
+    for (const char* request : {"at", "before", "after"}) {
+        for (const auto& [place, offset] : places) {
+            for (const auto& [unit, boundary] : units) {
+                QTest::addRow("%s the %s, %s", request, unit, place) << request << int(boundary) << offset << 0;
+            }
+        }
+    }
+}
+
+// A reader may ask a text of half a gigabyte for anything: the whole, a huge range, the sentence
+// or the paragraph at an offset, which is the whole text here. Every answer holds at most a
+// quarter megabyte, is the list's own characters at the offsets it gives, and a range is cut at a
+// row; lines and words are answered whole.
+void ListViewTest::screenReadersGetBoundedAnswers()
+{
+    QFETCH(QString, request);
+    QFETCH(int, boundary);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    const auto view = showView(longList());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(view.get())->textInterface();
+    const QString whole = QString::fromLatin1(bytesOf(view->text()));
+    QCOMPARE(text->characterCount(), int(whole.size()));
+    const auto isRowStart = [&](int at) { return view->rowStart(view->rowOf(std::size_t(at))) == std::size_t(at); };
+    if (request == "text") {
+        const QString answer = text->text(from, to);
+        QVERIFY2(answer.size() <= kMaxAnswerCharacters, qPrintable(QString::number(answer.size())));
+        QCOMPARE(answer, whole.mid(from, answer.size()));
+        if (to - from <= kMaxAnswerCharacters) {
+            QCOMPARE(answer.size(), qsizetype(to - from));
+        } else {
+            QVERIFY(answer.size() > kMaxAnswerCharacters / 2);
+            QVERIFY(isRowStart(from + int(answer.size())));
+        }
+        return;
+    }
+    const auto type = QAccessible::TextBoundaryType(boundary);
+    int unitStart = -1;
+    int unitEnd = -1;
+    text->textAtOffset(from, type, &unitStart, &unitEnd);
+    int start = -1;
+    int end = -1;
+    const QString answer = request == "at"       ? text->textAtOffset(from, type, &start, &end)
+                           : request == "before" ? text->textBeforeOffset(from, type, &start, &end)
+                                                 : text->textAfterOffset(from, type, &start, &end);
+    const bool none = (request == "before" && unitStart == 0) || (request == "after" && unitEnd == whole.size());
+    if (none) {
+        QCOMPARE(std::tuple(answer, start, end), std::tuple(QString(), -1, -1));
+        return;
+    }
+    QVERIFY2(answer.size() <= kMaxAnswerCharacters, qPrintable(QString::number(answer.size())));
+    QVERIFY(!answer.isEmpty());
+    QCOMPARE(answer, whole.mid(start, end - start));
+    if (request == "at") QVERIFY(start <= from && from < end);
+    if (request == "before") QCOMPARE(end, unitStart);
+    if (request == "after") QCOMPARE(start, unitEnd);
+    if (type == QAccessible::LineBoundary) {
+        QCOMPARE(std::size_t(end), view->rowStart(view->rowOf(std::size_t(start)) + 1));
+    }
+    if (type == QAccessible::WordBoundary) {
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+ $")).match(answer).hasMatch(), qPrintable(answer));
+    }
+    if (type != QAccessible::WordBoundary) {
+        QVERIFY(isRowStart(start));
+        QVERIFY(end == whole.size() || isRowStart(end));
+    }
+}
+
+void ListViewTest::screenReadersReadALongTextPageByPage_data()
+{
+    QTest::addColumn<int>("boundary");
+    QTest::newRow("by sentence") << int(QAccessible::SentenceBoundary);
+    QTest::newRow("by paragraph") << int(QAccessible::ParagraphBoundary);
+    QTest::newRow("with no boundary") << int(QAccessible::NoBoundary);
+}
+
+// Read unit after unit from the start, or unit before unit from the end, a text longer than one
+// answer comes whole, each character once, in pieces that each stay within the bound.
+void ListViewTest::screenReadersReadALongTextPageByPage()
+{
+    QFETCH(int, boundary);
+    const auto type = QAccessible::TextBoundaryType(boundary);
+    const auto view = showView(longList());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(view.get())->textInterface();
+    const QString whole = QString::fromLatin1(bytesOf(view->text()));
+    QString forward;
+    int pages = 0;
+    int start = -1;
+    int end = -1;
+    for (QString page = text->textAtOffset(0, type, &start, &end); start >= 0;
+         page = text->textAfterOffset(start, type, &start, &end)) {
+        QVERIFY2(page.size() <= kMaxAnswerCharacters, qPrintable(QString::number(page.size())));
+        QCOMPARE(start, int(forward.size()));
+        forward += page;
+        ++pages;
+    }
+    QCOMPARE(forward, whole);
+    QVERIFY(pages > whole.size() / kMaxAnswerCharacters);
+    QString backward;
+    for (QString page = text->textAtOffset(int(whole.size()) - 1, type, &start, &end); start >= 0;
+         page = text->textBeforeOffset(start, type, &start, &end)) {
+        QVERIFY2(page.size() <= kMaxAnswerCharacters, qPrintable(QString::number(page.size())));
+        QCOMPARE(end, int(whole.size() - backward.size()));
+        backward.prepend(page);
+    }
+    QCOMPARE(backward, whole);
 }
 
 QTEST_MAIN(ListViewTest)
