@@ -1,5 +1,6 @@
 #include "listview/listaccessible.hpp"
 
+#include <algorithm>
 #include <optional>
 
 #include <QAccessibleWidget>
@@ -13,6 +14,13 @@ namespace {
 
 // A text up to this size is the accessible value whole; of a longer one, the rows in sight.
 constexpr std::size_t kWholeValueBytes = 64 * 1024;
+// No answer holds more of the text than this. A reader that asks for the whole of a list of half
+// a gigabyte would otherwise have gigabytes built for it, and the accessibility bus drops a
+// program whose reply outgrows the bus's limit.
+constexpr std::size_t kMaxAnswerBytes = 256 * 1024;
+// A unit longer than that (a sentence, a paragraph or the whole text: the list has no sentences
+// and is one paragraph) is read a page at a time, page k starting near its byte k × kPageBytes.
+constexpr std::size_t kPageBytes = kMaxAnswerBytes / 4 * 3;
 
 using Range = std::pair<std::size_t, std::size_t>;
 
@@ -21,26 +29,79 @@ QString decoded(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The start of the character that holds the byte at `at` (at < size).
+std::size_t characterStart(std::string_view text, std::size_t at)
+{
+    return previousCharacter(text, nextCharacter(text, at));
+}
+
+// Where the answer for [begin, end) ends: at end, or, for a range longer than kMaxAnswerBytes, at
+// the last row start within reach of begin, or else at the last character within reach.
+std::size_t answerEnd(const ListView& view, std::size_t begin, std::size_t end)
+{
+    if (end - begin <= kMaxAnswerBytes) {
+        return end;
+    }
+    const std::size_t reach = begin + kMaxAnswerBytes;  // < end <= size
+    const std::size_t row = view.rowStart(view.rowOf(reach));
+    return row > begin ? row : characterStart(view.text(), reach);
+}
+
+// Where a page starts: at the row that holds its byte page × kPageBytes, when that row starts less
+// than kMaxAnswerBytes - kPageBytes before it, or else at the character there. So every page
+// starts after the one before it and is shorter than kMaxAnswerBytes, and pages end at rows.
+std::size_t pageStart(const ListView& view, std::size_t page)
+{
+    const std::string_view text = view.text();
+    if (page == 0) {
+        return 0;
+    }
+    if (page >= (text.size() + kPageBytes - 1) / kPageBytes) {
+        return text.size();
+    }
+    const std::size_t at = page * kPageBytes;  // < size
+    const std::size_t row = view.rowStart(view.rowOf(at));
+    return at - row < kMaxAnswerBytes - kPageBytes ? row : characterStart(text, at);
+}
+
+// The page that holds the byte at `at` (at < size).
+Range pageAround(const ListView& view, std::size_t at)
+{
+    std::size_t page = at / kPageBytes;
+    if (at >= pageStart(view, page + 1)) {
+        ++page;
+    }
+    return {pageStart(view, page), pageStart(view, page + 1)};
+}
+
 // The unit of the given kind that holds the byte at `at` (at < size): a character, a word with
-// the blanks after it, a row, or the whole text.
+// the blanks after it, a row, or the whole text; of a unit longer than kMaxAnswerBytes, the part
+// on the page that holds `at`.
 Range unitAround(const ListView& view, std::size_t at, QAccessible::TextBoundaryType type)
 {
     const std::string_view text = view.text();
+    Range unit{0, text.size()};
     switch (type) {
-        case QAccessible::CharBoundary: return {at, nextCharacter(text, at)};
+        case QAccessible::CharBoundary: unit = {at, nextCharacter(text, at)}; break;
         case QAccessible::WordBoundary: {
             const std::size_t begin = previousWordStart(text, at + 1);
-            return {begin, nextWordStart(text, begin)};
+            unit = {begin, nextWordStart(text, begin)};
+            break;
         }
         case QAccessible::LineBoundary: {
             const std::int64_t row = view.rowOf(at);
-            return {view.rowStart(row), view.rowStart(row + 1)};
+            unit = {view.rowStart(row), view.rowStart(row + 1)};
+            break;
         }
         case QAccessible::SentenceBoundary:
         case QAccessible::ParagraphBoundary:
         case QAccessible::NoBoundary: break;
     }
-    return {0, text.size()};
+    if (unit.second - unit.first <= kMaxAnswerBytes) {
+        return unit;
+    }
+    const Range page = pageAround(view, at);
+    return {std::max(unit.first, page.first), std::min(unit.second, page.second)};
 }
 
 class ListAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -71,10 +132,12 @@ public:
     }
 
     int characterCount() const override { return offset(view().text().size()); }
+    // The start of [start, end): a long range is cut to a bounded answer.
     QString text(int start, int end) const override
     {
         const std::size_t begin = position(start);
-        return decoded(view().text().substr(begin, std::max(position(end), begin) - begin));
+        const std::size_t finish = answerEnd(view(), begin, std::max(position(end), begin));
+        return decoded(view().text().substr(begin, finish - begin));
     }
 
     int cursorPosition() const override { return offset(view().caretPosition()); }

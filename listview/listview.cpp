@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <new>
 
 #include <QAccessible>
 #include <QClipboard>
@@ -144,19 +145,28 @@ void ListView::selectAll()
     select(0, size_);
 }
 
-void ListView::copy() const
+void ListView::copy()
 {
     const auto [begin, end] = selection();
     if (begin >= end) {
         return;
     }
+    try {
 #ifdef Q_OS_WIN
-    if (WindowsClipboardOwner::available()) {
-        if (!windowsClipboard_) windowsClipboard_ = std::make_unique<WindowsClipboardOwner>();
-        if (windowsClipboard_->offer(std::make_unique<ListMimeData>(bytes_, size_, begin, end))) return;
-    }
+        if (WindowsClipboardOwner::available()) {
+            if (!windowsClipboard_) windowsClipboard_ = std::make_unique<WindowsClipboardOwner>();
+            if (windowsClipboard_->offer(std::make_unique<ListMimeData>(bytes_, size_, begin, end, maxCopyBytes_))) {
+                return;
+            }
+        }
 #endif
-    QGuiApplication::clipboard()->setMimeData(new ListMimeData(bytes_, size_, begin, end));
+        QGuiApplication::clipboard()->setMimeData(new ListMimeData(bytes_, size_, begin, end, maxCopyBytes_));
+        return;
+    } catch (const std::bad_alloc&) {
+        // Only the copy's own memory failed, before the clipboard got anything: the view's bytes
+        // and selection are never changed by a copy.
+    }
+    emit copyFailed();  // outside the handler: whoever listens may open a modal box
 }
 
 QMenu* ListView::createContextMenu()

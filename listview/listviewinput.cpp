@@ -1,6 +1,7 @@
 // The keyboard and the mouse on the list view: a caret that moves by characters, words, rows and
 // pages, and a selection from an anchor to the caret. The text itself never changes.
 
+#include <new>
 #include <optional>
 
 #include <QClipboard>
@@ -199,7 +200,9 @@ void ListView::dragTo(QPoint point)
     }
 }
 
-// The X11 selection gets what the mouse selected, as in any text box.
+// The X11 selection gets what the mouse selected, as in any text box. It is made in passing, by no
+// command: when its copy cannot get memory, it holds nothing rather than an older selection, and
+// no box interrupts the mouse.
 void ListView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !dragging_) {
@@ -210,7 +213,11 @@ void ListView::mouseReleaseEvent(QMouseEvent* event)
     const auto [begin, end] = selection();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (begin < end && clipboard->supportsSelection()) {
-        clipboard->setMimeData(new ListMimeData(bytes_, size_, begin, end), QClipboard::Selection);
+        try {
+            clipboard->setMimeData(new ListMimeData(bytes_, size_, begin, end, maxCopyBytes_), QClipboard::Selection);
+        } catch (const std::bad_alloc&) {
+            clipboard->clear(QClipboard::Selection);
+        }
     }
 }
 

@@ -41,12 +41,14 @@ std::size_t convertLine(std::string_view utf8, wchar_t* out, std::size_t maxPiec
 }
 
 // One conversion into a block sized for the most it can take, a UTF-16 unit per byte and a CR
-// per LF (exact for the list, which is ASCII), then shrunk to the text.
-HGLOBAL renderBlock(std::string_view utf8)
+// per LF (exact for the list, which is ASCII), then shrunk to the text. A block larger than
+// maxBytes is refused as one that Windows cannot give.
+HGLOBAL renderBlock(std::string_view utf8, std::size_t maxBytes)
 {
     const auto lfs = static_cast<std::size_t>(std::count(utf8.begin(), utf8.end(), '\n'));
     const std::size_t bound = utf8.size() + lfs;
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (bound + 1) * sizeof(wchar_t));
+    const std::size_t bytes = (bound + 1) * sizeof(wchar_t);
+    HGLOBAL block = bytes <= maxBytes ? GlobalAlloc(GMEM_MOVEABLE, bytes) : nullptr;
     if (block == nullptr) return nullptr;  // out of memory: a paste finds no text
     auto* out = static_cast<wchar_t*>(GlobalLock(block));
     if (out == nullptr) {
@@ -150,7 +152,7 @@ bool WindowsClipboardOwner::offer(std::unique_ptr<ListMimeData> text)
 void WindowsClipboardOwner::render() const
 {
     if (!text_) return;
-    if (HGLOBAL block = renderBlock(text_->bytes())) {
+    if (HGLOBAL block = renderBlock(text_->bytes(), text_->maxBytes())) {
         if (SetClipboardData(CF_UNICODETEXT, block) == nullptr) GlobalFree(block);
     }
 }

@@ -11,6 +11,7 @@
 
 #include "listview/listview.hpp"
 #include "resources/resources.hpp"
+#include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 #include "ui/singlelinebox.hpp"
 #include "ui/songfont.hpp"
@@ -19,6 +20,7 @@ namespace karvelo {
 namespace {
 
 constexpr const char* kTabIndexProperty = "karveloTabIndex";
+constexpr rt::TextView kCopyOutOfMemory = u"内存不足，无法复制。";
 
 // A control draws its text and face alike whether its window is active or not, as Windows draws
 // its controls: the Windows theme of Qt greys text in the inactive colour group.
@@ -129,6 +131,15 @@ QWidget* makeMonthView(const ControlRecord&, QWidget* parent)
     return calendar;
 }
 
+// The list view says over its window when a copy of it cannot get memory; the list stays.
+QWidget* makeListView(const ControlRecord& r, QWidget* parent)
+{
+    auto* view = new ListView(toQString(r.text), parent);
+    QObject::connect(view, &ListView::copyFailed, view,
+                     [view] { messageBox(view->window(), kCopyOutOfMemory, MessageIcon::Critical); });
+    return view;
+}
+
 QWidget* makeWidget(const ControlRecord& r, QWidget* parent)
 {
     switch (r.kind) {
@@ -136,7 +147,7 @@ QWidget* makeWidget(const ControlRecord& r, QWidget* parent)
         case ControlKind::TextBox: return makeTextBox(r, parent);
         case ControlKind::CommandButton: return makeButton(r, parent);
         case ControlKind::PictureBox: return makePicture(r, parent);
-        case ControlKind::RichTextBox: return new ListView(toQString(r.text), parent);
+        case ControlKind::RichTextBox: return makeListView(r, parent);
         case ControlKind::MonthView: return makeMonthView(r, parent);
     }
     throw std::invalid_argument("a control record of no known kind");

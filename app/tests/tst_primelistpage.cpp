@@ -1,6 +1,8 @@
 // Page "求质数" on the real widgets: the listing command from the button and from Enter, its
 // captions, its error path, the range boxes' selection and the help text.
 
+#include <limits>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
@@ -58,6 +60,8 @@ private slots:
     void theListingCommandFillsAndClearsTheListView();
     void aCopyOfTheListIsPastedWhole_data();
     void aCopyOfTheListIsPastedWhole();
+    void aCopyThatCannotGetMemoryIsToldAndTheListStays();
+    void aPasteThatCannotGetMemoryGetsNothingAndTheWindowStays();
     void cleanup();
 };
 
@@ -348,6 +352,70 @@ void PrimeListPageTest::aCopyOfTheListIsPastedWhole()
     if (pastedWhileOpen) QCOMPARE(QGuiApplication::clipboard()->text(), expected);
     window.reset();
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+}
+
+// Ctrl+C on all of the list but its first character, when that part's copy cannot get memory: the
+// program says so in its message box, and the list, its selection, the clipboard and the window
+// stay as they were. With the memory it needs, the same key then copies the part.
+void PrimeListPageTest::aCopyThatCannotGetMemoryIsToldAndTheListStays()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied before"));
+    auto window = showWindow();
+    setRange(*window, QStringLiteral("0"), QStringLiteral("100000"));
+    QTest::mouseClick(&control<QPushButton>(*window, PrimeListPage::开始), Qt::LeftButton);
+    auto& list = control<ListView>(*window, PrimeListPage::RichTextBox1);
+    const QString listed = listOf(*window);
+    QCOMPARE(listed, QString::fromLatin1(primes::listPrimes(0, 100000).text()));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(20, 20));
+    QCOMPARE(QApplication::focusWidget(), &list);
+    QTest::keyClick(&list, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&list, Qt::Key_Right);
+    QTest::keyClick(&list, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    const auto selected = list.selection();
+    QCOMPARE(selected, std::pair(std::size_t(1), list.text().size()));
+    list.setMaxCopyBytes(selected.second - selected.first - 1);
+
+    const auto seen = runDismissingBoxes([&] { QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier); });
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].title, QStringLiteral("Karvelo"));
+    QCOMPARE(seen[0].text, QStringLiteral("内存不足，无法复制。"));
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(seen[0].buttons, 1);
+    QVERIFY(window->isVisible());
+    QCOMPARE(listOf(*window), listed);
+    QCOMPARE(list.selection(), selected);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied before"));
+
+    list.setMaxCopyBytes(std::numeric_limits<std::size_t>::max());
+    QVERIFY(runDismissingBoxes([&] { QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier); }).empty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), listed.mid(1));
+}
+
+// The whole list copied needs no memory of its own; the text that a program pasting it is handed
+// does: under Windows the clipboard's block, which the list view renders when asked, elsewhere
+// the copy given to the clipboard's reader. When that cannot be had, the reader gets no text, and
+// the window and the list stay.
+void PrimeListPageTest::aPasteThatCannotGetMemoryGetsNothingAndTheWindowStays()
+{
+    auto window = showWindow();
+    setRange(*window, QStringLiteral("0"), QStringLiteral("100000"));
+    QTest::mouseClick(&control<QPushButton>(*window, PrimeListPage::开始), Qt::LeftButton);
+    auto& list = control<ListView>(*window, PrimeListPage::RichTextBox1);
+    const QString listed = listOf(*window);
+    list.setFocus();
+    list.setMaxCopyBytes(list.text().size() - 1);
+    const auto copy = [&] {
+        QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    };
+    QVERIFY(runDismissingBoxes(copy).empty());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    QVERIFY(window->isVisible());
+    QCOMPARE(listOf(*window), listed);
+
+    list.setMaxCopyBytes(std::numeric_limits<std::size_t>::max());
+    copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), listed);
 }
 
 QTEST_MAIN(PrimeListPageTest)

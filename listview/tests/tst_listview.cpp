@@ -2,6 +2,7 @@
 // its picture against a text box's, the text kept as written, selection by mouse and keyboard,
 // copy through the clipboard, scrolling, the context menu and the accessible text.
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextLayout>
 
@@ -77,6 +80,27 @@ std::unique_ptr<ListView> showView(std::string_view text, const QFont& font = so
     return view;
 }
 
+// The list of the primes below 4,000,000 (2.2 MB), by the sieve of Eratosthenes: far more than
+// one answer to a screen reader may hold.
+const std::string& longList()
+{
+    static const std::string list = [] {
+        constexpr std::size_t kEnd = 4000000;
+        std::vector<bool> composite(kEnd);
+        std::string primes;
+        for (std::size_t n = 2; n < kEnd; ++n) {
+            if (composite[n]) continue;
+            for (std::size_t m = n * n; m < kEnd; m += n) composite[m] = true;
+            primes += std::to_string(n) + ' ';
+        }
+        return primes;
+    }();
+    return list;
+}
+
+// The most characters of the list that one answer to a screen reader holds: a quarter megabyte.
+constexpr int kMaxAnswerCharacters = 256 * 1024;
+
 // Where Qt's own layout starts each line of the text (ASCII), wrapped as a text box wraps it.
 std::vector<std::size_t> qtRowStarts(std::string_view text, const QFont& font, qreal lineWidth)
 {
@@ -139,7 +163,16 @@ private slots:
     void typingChangesNothing();
     void scrolls();
     void contextMenuCopiesAndSelectsAll();
+    void aCopyThatCannotGetMemoryChangesNothing_data();
+    void aCopyThatCannotGetMemoryChangesNothing();
+    void aPasteThatCannotGetMemoryGetsNothing_data();
+    void aPasteThatCannotGetMemoryGetsNothing();
+    void aMouseSelectionThatCannotGetMemoryLeavesTheX11SelectionEmpty();
     void screenReadersReadTheText();
+    void screenReadersGetBoundedAnswers_data();
+    void screenReadersGetBoundedAnswers();
+    void screenReadersReadALongTextPageByPage_data();
+    void screenReadersReadALongTextPageByPage();
 
 private:
     std::unique_ptr<QMimeData> savedClipboard_;
@@ -461,6 +494,132 @@ void ListViewTest::contextMenuCopiesAndSelectsAll()
     popup->close();
 }
 
+void ListViewTest::aCopyThatCannotGetMemoryChangesNothing_data()
+{
+    QTest::addColumn<QStringList>("keys");  // that select
+    QTest::addColumn<bool>("byMenu");       // copied with the context menu's 复制 rather than Ctrl+C
+    QTest::addColumn<qint64>("spare");      // the copy's limit minus the bytes selected
+    QTest::addColumn<bool>("copied");
+    const QStringList allButTheFirst{"Ctrl+Home", "Right", "Ctrl+Shift+End"};
+    QTest::newRow("a part one byte over the limit, by Ctrl+C") << allButTheFirst << false << qint64(-1) << false;
+    QTest::newRow("a part one byte over the limit, by 复制") << allButTheFirst << true << qint64(-1) << false;
+    QTest::newRow("a part at the limit") << allButTheFirst << false << qint64(0) << true;
+    // The whole text is shared with the clipboard, not copied: no limit stops it.
+    QTest::newRow("the whole text with no memory to spare")
+        << QStringList{"Ctrl+A"} << false << std::numeric_limits<qint64>::min() << true;
+}
+
+// A copy whose own buffer cannot be had says so once and changes nothing: the clipboard keeps
+// what it held, the view its bytes and its selection.
+void ListViewTest::aCopyThatCannotGetMemoryChangesNothing()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(bool, byMenu);
+    QFETCH(qint64, spare);
+    QFETCH(bool, copied);
+    const auto view = showView(listOf(0, 100000));
+    view->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("copied before"));
+    const std::string_view list = view->text();
+    const QByteArray before = bytesOf(list);
+    for (const QString& key : keys) {
+        QTest::keySequence(view.get(), QKeySequence::fromString(key));
+    }
+    const auto selected = view->selection();
+    const auto selectedBytes = qint64(selected.second - selected.first);
+    view->setMaxCopyBytes(std::size_t(std::max<qint64>(0, spare < -selectedBytes ? 0 : selectedBytes + spare)));
+    QSignalSpy failed(view.get(), &ListView::copyFailed);
+    if (byMenu) {
+        std::unique_ptr<QMenu> menu(view->createContextMenu());
+        menu->actions()[0]->trigger();
+    } else {
+        QTest::keySequence(view.get(), QKeySequence::Copy);
+    }
+    QCOMPARE(failed.size(), copied ? 0 : 1);
+    // What was copied is read as it lies on the clipboard: a reader's own copy would count against
+    // the limit too.
+    const auto* onClipboard = qobject_cast<const ListMimeData*>(QGuiApplication::clipboard()->mimeData());
+    if (copied) {
+        QVERIFY(onClipboard != nullptr);
+        QCOMPARE(bytesOf(onClipboard->bytes()), before.mid(qsizetype(selected.first), qsizetype(selectedBytes)));
+    } else {
+        QVERIFY(onClipboard == nullptr);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copied before"));
+    }
+    QCOMPARE(static_cast<const void*>(view->text().data()), static_cast<const void*>(list.data()));
+    QCOMPARE(bytesOf(view->text()), before);
+    QCOMPARE(view->selection(), selected);
+    QVERIFY(view->isVisible());
+}
+
+void ListViewTest::aPasteThatCannotGetMemoryGetsNothing_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("asText");   // read as text, as in this program; else as bytes, as by another
+    QTest::addColumn<qint64>("spare");  // the copy's limit minus what the reader's copy takes
+    QTest::addColumn<bool>("served");
+    const QString plain = QStringLiteral("text/plain");
+    const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
+    QTest::newRow("bytes, one byte short") << plain << false << qint64(-1) << false;
+    QTest::newRow("bytes, just enough") << plain << false << qint64(0) << true;
+    QTest::newRow("UTF-8 bytes, one byte short") << utf8 << false << qint64(-1) << false;
+    QTest::newRow("text, one byte short") << plain << true << qint64(-1) << false;
+    QTest::newRow("text, just enough") << plain << true << qint64(0) << true;
+}
+
+// What a reader of the clipboard, or another program through the X clipboard, is handed: a copy of
+// the text made when it asks. When that copy cannot get memory, the reader gets empty data, and
+// nothing is thrown at the clipboard that serves it.
+void ListViewTest::aPasteThatCannotGetMemoryGetsNothing()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, asText);
+    QFETCH(qint64, spare);
+    QFETCH(bool, served);
+    const std::string list = listOf(0, 100000);
+    auto bytes = std::make_shared<char[]>(list.size());
+    std::copy(list.begin(), list.end(), bytes.get());
+    const std::size_t takes = list.size() * (asText ? sizeof(char16_t) : 1);
+    const ListMimeData data(bytes, list.size(), 0, list.size(), std::size_t(qint64(takes) + spare));
+    if (asText) {
+        QCOMPARE(data.text(), served ? QString::fromLatin1(bytesOf(list)) : QString());
+    } else {
+        QCOMPARE(data.data(format), served ? bytesOf(list) : QByteArray());
+    }
+}
+
+// On X11 what the mouse selects goes to the X11 selection in passing. When that copy cannot get
+// memory, the selection holds nothing (not what was selected before) and the view is as it was.
+void ListViewTest::aMouseSelectionThatCannotGetMemoryLeavesTheX11SelectionEmpty()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) {
+        QSKIP("this platform has no X11 selection");
+    }
+    struct RestoredSelection {
+        QString text = QGuiApplication::clipboard()->text(QClipboard::Selection);
+        ~RestoredSelection() { QGuiApplication::clipboard()->setText(text, QClipboard::Selection); }
+    } restored;
+    const auto view = showView(listOf(0, 3000));
+    const auto drag = [&](std::size_t from, std::size_t to) {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, pointOf(*view, from));
+        QTest::mouseMove(view->viewport(), pointOf(*view, to));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, pointOf(*view, to));
+    };
+    const std::size_t from = at(*view, 1, 4);
+    const std::size_t to = at(*view, 3, 7);
+    clipboard->setText(QStringLiteral("selected before"), QClipboard::Selection);
+    view->setMaxCopyBytes(to - from - 1);
+    drag(from, to);
+    QCOMPARE(view->selection(), std::pair(from, to));
+    QVERIFY(qobject_cast<const ListMimeData*>(clipboard->mimeData(QClipboard::Selection)) == nullptr);
+    QCOMPARE(clipboard->text(QClipboard::Selection), QString());
+    view->setMaxCopyBytes(std::numeric_limits<std::size_t>::max());
+    drag(from, to);
+    QCOMPARE(clipboard->text(QClipboard::Selection),
+             QString::fromLatin1(bytesOf(view->text().substr(from, to - from))));
+}
+
 void ListViewTest::screenReadersReadTheText()
 {
     const auto view = showView(listOf(0, 3000));
@@ -490,6 +649,134 @@ void ListViewTest::screenReadersReadTheText()
     QAccessibleTextInterface* chinese = QAccessible::queryAccessibleInterface(&first)->textInterface();
     QCOMPARE(chinese->characterCount(), 3);
     QCOMPARE(chinese->text(1, 2), QStringLiteral("操"));
+}
+
+void ListViewTest::screenReadersGetBoundedAnswers_data()
+{
+    QTest::addColumn<QString>("request");  // text, at, before or after
+    QTest::addColumn<int>("boundary");     // a QAccessible::TextBoundaryType, for at, before and after
+    QTest::addColumn<int>("from");         // the range's start, or the offset asked about
+    QTest::addColumn<int>("to");           // the range's end
+    const int count = int(longList().size());
+    const int middle = count / 2;
+    const int cap = kMaxAnswerCharacters;
+    QTest::newRow("the whole text") << "text" << 0 << 0 << count;
+    QTest::newRow("from the middle to the end") << "text" << 0 << middle << count;
+    QTest::newRow("the last bound and more") << "text" << 0 << count - cap - 1000 << count;
+    QTest::newRow("exactly the bound") << "text" << 0 << middle << middle + cap;
+    QTest::newRow("a short range at the end") << "text" << 0 << count - 1000 << count;
+    const std::pair<const char*, int> places[] = {{"start", 3}, {"middle", middle}, {"end", count - 5}};
+    const std::pair<const char*, QAccessible::TextBoundaryType> units[] = {
+        {"line", QAccessible::LineBoundary},         {"word", QAccessible::WordBoundary},
+        {"sentence", QAccessible::SentenceBoundary}, {"paragraph", QAccessible::ParagraphBoundary},
+        {"no boundary", QAccessible::NoBoundary},
+    };
+    for (const char* request : {"at", "before", "after"}) {
+        for (const auto& [place, offset] : places) {
+            for (const auto& [unit, boundary] : units) {
+                QTest::addRow("%s the %s, %s", request, unit, place) << request << int(boundary) << offset << 0;
+            }
+        }
+    }
+}
+
+// A reader may ask a text of half a gigabyte for anything: the whole, a huge range, the sentence
+// or the paragraph at an offset, which is the whole text here. Every answer holds at most a
+// quarter megabyte, is the list's own characters at the offsets it gives, and a range is cut at a
+// row; lines and words are answered whole.
+void ListViewTest::screenReadersGetBoundedAnswers()
+{
+    QFETCH(QString, request);
+    QFETCH(int, boundary);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    const auto view = showView(longList());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(view.get())->textInterface();
+    const QString whole = QString::fromLatin1(bytesOf(view->text()));
+    QCOMPARE(text->characterCount(), int(whole.size()));
+    const auto isRowStart = [&](int at) { return view->rowStart(view->rowOf(std::size_t(at))) == std::size_t(at); };
+    if (request == "text") {
+        const QString answer = text->text(from, to);
+        QVERIFY2(answer.size() <= kMaxAnswerCharacters, qPrintable(QString::number(answer.size())));
+        QCOMPARE(answer, whole.mid(from, answer.size()));
+        if (to - from <= kMaxAnswerCharacters) {
+            QCOMPARE(answer.size(), qsizetype(to - from));
+        } else {
+            QVERIFY(answer.size() > kMaxAnswerCharacters / 2);
+            QVERIFY(isRowStart(from + int(answer.size())));
+        }
+        return;
+    }
+    const auto type = QAccessible::TextBoundaryType(boundary);
+    int unitStart = -1;
+    int unitEnd = -1;
+    text->textAtOffset(from, type, &unitStart, &unitEnd);
+    int start = -1;
+    int end = -1;
+    const QString answer = request == "at"       ? text->textAtOffset(from, type, &start, &end)
+                           : request == "before" ? text->textBeforeOffset(from, type, &start, &end)
+                                                 : text->textAfterOffset(from, type, &start, &end);
+    const bool none = (request == "before" && unitStart == 0) || (request == "after" && unitEnd == whole.size());
+    if (none) {
+        QCOMPARE(std::tuple(answer, start, end), std::tuple(QString(), -1, -1));
+        return;
+    }
+    QVERIFY2(answer.size() <= kMaxAnswerCharacters, qPrintable(QString::number(answer.size())));
+    QVERIFY(!answer.isEmpty());
+    QCOMPARE(answer, whole.mid(start, end - start));
+    if (request == "at") QVERIFY(start <= from && from < end);
+    if (request == "before") QCOMPARE(end, unitStart);
+    if (request == "after") QCOMPARE(start, unitEnd);
+    if (type == QAccessible::LineBoundary) {
+        QCOMPARE(std::size_t(end), view->rowStart(view->rowOf(std::size_t(start)) + 1));
+    }
+    if (type == QAccessible::WordBoundary) {
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+ $")).match(answer).hasMatch(), qPrintable(answer));
+    }
+    if (type != QAccessible::WordBoundary) {
+        QVERIFY(isRowStart(start));
+        QVERIFY(end == whole.size() || isRowStart(end));
+    }
+}
+
+void ListViewTest::screenReadersReadALongTextPageByPage_data()
+{
+    QTest::addColumn<int>("boundary");
+    QTest::newRow("by sentence") << int(QAccessible::SentenceBoundary);
+    QTest::newRow("by paragraph") << int(QAccessible::ParagraphBoundary);
+    QTest::newRow("with no boundary") << int(QAccessible::NoBoundary);
+}
+
+// Read unit after unit from the start, or unit before unit from the end, a text longer than one
+// answer comes whole, each character once, in pieces that each stay within the bound.
+void ListViewTest::screenReadersReadALongTextPageByPage()
+{
+    QFETCH(int, boundary);
+    const auto type = QAccessible::TextBoundaryType(boundary);
+    const auto view = showView(longList());
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(view.get())->textInterface();
+    const QString whole = QString::fromLatin1(bytesOf(view->text()));
+    QString forward;
+    int pages = 0;
+    int start = -1;
+    int end = -1;
+    for (QString page = text->textAtOffset(0, type, &start, &end); start >= 0;
+         page = text->textAfterOffset(start, type, &start, &end)) {
+        QVERIFY2(page.size() <= kMaxAnswerCharacters, qPrintable(QString::number(page.size())));
+        QCOMPARE(start, int(forward.size()));
+        forward += page;
+        ++pages;
+    }
+    QCOMPARE(forward, whole);
+    QVERIFY(pages > whole.size() / kMaxAnswerCharacters);
+    QString backward;
+    for (QString page = text->textAtOffset(int(whole.size()) - 1, type, &start, &end); start >= 0;
+         page = text->textBeforeOffset(start, type, &start, &end)) {
+        QVERIFY2(page.size() <= kMaxAnswerCharacters, qPrintable(QString::number(page.size())));
+        QCOMPARE(end, int(whole.size() - backward.size()));
+        backward.prepend(page);
+    }
+    QCOMPARE(backward, whole);
 }
 
 QTEST_MAIN(ListViewTest)

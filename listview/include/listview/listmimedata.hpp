@@ -6,6 +6,7 @@
 // that pastes gets the bytes as they are, a reader in this program the text it asks for.
 
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <string_view>
 
@@ -16,21 +17,30 @@ namespace karvelo {
 class ListMimeData final : public QMimeData {
     Q_OBJECT
 public:
-    // The UTF-8 text [begin, end) of the `size` bytes of text.
-    ListMimeData(const std::shared_ptr<const char[]>& text, std::size_t size, std::size_t begin, std::size_t end);
+    // The UTF-8 text [begin, end) of the `size` bytes of text. Memory of its own, for a part's
+    // buffer here or for what a reader is handed later, is never more than maxBytes: a larger
+    // one fails as if memory had run out. A part that cannot be had is a std::bad_alloc.
+    ListMimeData(const std::shared_ptr<const char[]>& text, std::size_t size, std::size_t begin, std::size_t end,
+                 std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
     std::string_view bytes() const { return {bytes_.get() + begin_, end_ - begin_}; }
+    std::size_t maxBytes() const { return maxBytes_; }
 
     QStringList formats() const override;
     bool hasFormat(const QString& mimeType) const override;
 
 protected:
+    // A reader whose copy of the text cannot get memory gets empty data: the reader may be another
+    // program pasting, whose request this program outlives.
     QVariant retrieveData(const QString& mimeType, QMetaType type) const override;
 
 private:
+    QVariant converted(QMetaType type) const;  // std::bad_alloc when memory runs out
+
     std::shared_ptr<const char[]> bytes_;
     std::size_t begin_;
     std::size_t end_;
+    std::size_t maxBytes_;
 };
 
 }  // namespace karvelo

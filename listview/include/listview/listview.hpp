@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -41,8 +42,14 @@ public:
     std::pair<std::size_t, std::size_t> selection() const;  // [begin, end)
     void select(std::size_t anchor, std::size_t caret);
     void selectAll();
-    void copy() const;           // the selection to the clipboard, sharing the bytes
+    // The selection to the clipboard, sharing the bytes. A copy that cannot get memory leaves the
+    // clipboard, the text and the selection as they were, and says so through copyFailed().
+    void copy();
     QMenu* createContextMenu();  // "复制" and "全选", owned by the caller
+    // A copy takes at most this many bytes of memory of its own: for a part of the text copied
+    // into a buffer, for the text handed to a program that pastes, for the block of the Windows
+    // clipboard. Beyond it, it fails as if memory had run out. No limit unless one is set.
+    void setMaxCopyBytes(std::size_t bytes) { maxCopyBytes_ = bytes; }
 
     // The layout, in the viewport's coordinates.
     std::int64_t rowCount() const { return wrapped_.rows->rowCount(); }
@@ -59,6 +66,7 @@ public:
 
 signals:
     void selectionChanged();
+    void copyFailed();  // for want of memory; nothing changed
 
 protected:
     bool event(QEvent* event) override;
@@ -110,8 +118,9 @@ private:
 
     std::shared_ptr<const char[]> bytes_;
     std::size_t size_ = 0;
+    std::size_t maxCopyBytes_ = std::numeric_limits<std::size_t>::max();
 #ifdef Q_OS_WIN
-    mutable std::unique_ptr<WindowsClipboardOwner> windowsClipboard_;  // made at the first copy
+    std::unique_ptr<WindowsClipboardOwner> windowsClipboard_;  // made at the first copy
 #endif
     WrappedText wrapped_;
     RowGeometry geometry_;
