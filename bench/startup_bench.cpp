@@ -44,11 +44,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Run {
-    double seconds = 0;       // spawn until the window is mapped
-    double rssKiB = 0;        // resident set when idle
-    double pssKiB = 0;        // proportional set when idle
-    double cpuSeconds = 0;    // processor time of all its threads until mapped
-    double waitSeconds = 0;   // time its threads were ready to run but waited for a processor
+    double seconds = 0;      // spawn until the window is mapped
+    double rssKiB = 0;       // resident set when idle
+    double pssKiB = 0;       // proportional set when idle
+    double cpuSeconds = 0;   // processor time of all its threads until mapped
+    double waitSeconds = 0;  // time its threads were ready to run but waited for a processor
 };
 
 class Display {
@@ -75,8 +75,7 @@ public:
         for (;;) {
             while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
                 const Clock::time_point when = Clock::now();
-                const pid_t process =
-                    (event->response_type & 0x7F) == XCB_MAP_NOTIFY ? processOf(event) : pid_t(-1);
+                const pid_t process = (event->response_type & 0x7F) == XCB_MAP_NOTIFY ? processOf(event) : pid_t(-1);
                 std::free(event);
                 if (process > 0 && (pid == 0 || process == pid)) {
                     if (owner != nullptr) *owner = process;
