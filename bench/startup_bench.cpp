@@ -9,10 +9,13 @@
 // Each run starts a program and takes the time from just before the process is spawned until the
 // X server reports the map of a top-level window whose _NET_WM_PID is that process: the client
 // listens for MapNotify on the root window (without a window manager a top-level window is a
-// child of the root). Then it waits until the process has used no processor time for a while,
-// reads its resident and proportional set sizes (/proc/PID/smaps_rollup) and ends it. The two
-// programs alternate, in the order ABBA..., over N pairs (default 20) after one unmeasured run of
-// each; the medians are printed with their ratio.
+// child of the root). It reads the processor time of the process's threads at that moment, then
+// waits until the process has used no processor time for 0.4 s, reads its resident and
+// proportional set sizes (/proc/PID/smaps_rollup; of the resident set, the pages of font files
+// and the private pages written) and ends it. The two programs alternate, in the order ABBA...,
+// over N pairs (default 20) after one unmeasured run of each; the medians are printed with their
+// ratio. The processor time matters on a loaded machine: there a start-up's wall time is mostly
+// waiting for a processor, and grows with the work done.
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -44,9 +47,12 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 struct Run {
-    double seconds = 0;      // spawn until the window is mapped
-    double rssKiB = 0;       // resident set when idle
-    double pssKiB = 0;       // proportional set when idle
+    double seconds = 0;   // spawn until the window is mapped
+    double rssKiB = 0;    // resident set when idle
+    double pssKiB = 0;    // proportional set when idle
+    double fontKiB = 0;   // of the resident set, pages of font files mapped by FreeType
+    double dirtyKiB = 0;  // private pages written: heap, stacks, data
+    double rssWithoutFontsKiB = 0;
     double cpuSeconds = 0;   // processor time of all its threads until mapped
     double waitSeconds = 0;  // time its threads were ready to run but waited for a processor
 };
@@ -204,6 +210,25 @@ pid_t spawn(const std::vector<std::string>& command, bool quiet)
     return pid;
 }
 
+// The resident pages of the font files a process maps (FreeType maps a face's whole file and
+// reads its glyphs from there; the kernel maps the pages around each one read as well).
+double fontFilesKiB(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/smaps");
+    std::string line;
+    bool font = false;
+    double sum = 0;
+    while (std::getline(in, line)) {
+        const std::size_t colon = line.find(':');
+        if (colon != std::string::npos && line.find(' ') > colon) {  // "Rss:      12 kB"
+            if (font && line.compare(0, colon, "Rss") == 0) sum += std::stod(line.substr(colon + 1));
+        } else {  // a mapping: "start-end perms offset dev inode path"
+            font = line.find("/fonts/") != std::string::npos;
+        }
+    }
+    return sum;
+}
+
 Run runOnce(Display& display, const std::string& program)
 {
     const Clock::time_point start = Clock::now();
@@ -216,6 +241,9 @@ Run runOnce(Display& display, const std::string& program)
         waitUntilIdle(pid);
         run.rssKiB = smapsKiB(pid, "Rss");
         run.pssKiB = smapsKiB(pid, "Pss");
+        run.dirtyKiB = smapsKiB(pid, "Private_Dirty");
+        run.fontKiB = fontFilesKiB(pid);
+        run.rssWithoutFontsKiB = run.rssKiB - run.fontKiB;
     } catch (...) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
@@ -250,13 +278,15 @@ void printFigure(const char* what, const char* unit, double scale, const std::ve
                 a / b);
 }
 
-// Processor time, summed over threads, and time spent ready to run: the part of the start-up that
-// the program's own work decides, and the part that other load on the machine adds.
-void printDetail(const char* what, const std::vector<Run>& ours, const std::vector<Run>& bare, double Run::*field)
+// A part of a figure, to say where it goes: for the time, the processor time summed over threads
+// (what the program's own work decides) and the time spent ready to run (what other load on the
+// machine adds); for the memory, the font files' pages and the private pages written.
+void printDetail(const char* what, const char* unit, double scale, const std::vector<Run>& ours,
+                 const std::vector<Run>& bare, double Run::*field)
 {
-    const double a = median(column(ours, field)) * 1e3;
-    const double b = median(column(bare, field)) * 1e3;
-    std::printf("    %-32s %8.1f ms   bare Qt program %8.1f ms   %.3fx\n", what, a, b, a / b);
+    const double a = median(column(ours, field)) * scale;
+    const double b = median(column(bare, field)) * scale;
+    std::printf("    %-32s %8.1f %-3s  bare Qt program %8.1f %-3s  %.3fx\n", what, a, unit, b, unit, a / b);
 }
 
 }  // namespace
@@ -312,10 +342,13 @@ int main(int argc, char** argv)
         }
         std::printf("start-up on X (Xvfb), medians of %d alternating pairs\n", pairs);
         printFigure("process start to window mapped", "ms", 1e3, ours, bare, &Run::seconds);
-        printDetail("of which on a processor", ours, bare, &Run::cpuSeconds);
-        printDetail("of which waiting for a processor", ours, bare, &Run::waitSeconds);
+        printDetail("of which on a processor", "ms", 1e3, ours, bare, &Run::cpuSeconds);
+        printDetail("of which waiting for a processor", "ms", 1e3, ours, bare, &Run::waitSeconds);
         printFigure("idle memory, resident (RSS)", "MiB", 1.0 / 1024, ours, bare, &Run::rssKiB);
         printFigure("idle memory, proportional (PSS)", "MiB", 1.0 / 1024, ours, bare, &Run::pssKiB);
+        printDetail("of RSS, pages of font files", "MiB", 1.0 / 1024, ours, bare, &Run::fontKiB);
+        printDetail("RSS without those pages", "MiB", 1.0 / 1024, ours, bare, &Run::rssWithoutFontsKiB);
+        printDetail("private pages written (heap...)", "MiB", 1.0 / 1024, ours, bare, &Run::dirtyKiB);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());
         return 1;
