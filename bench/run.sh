@@ -28,7 +28,6 @@ done
 # The start-up of the window against a bare Qt program with the same widgets, both started on a
 # virtual X display of their own and watched from outside.
 run_startup() {
-  bash "$root/scripts/deps.sh" xvfb xauth libxcb1-dev
   cmake --build "$build" -j2 --target startup_bench bare_window Pellumor > /dev/null
   echo
   xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
@@ -38,6 +37,7 @@ run_startup() {
 
 bash "$root/scripts/deps.sh" program
 bash "$root/scripts/deps.sh" primesieve coreutils
+bash "$root/scripts/deps.sh" xvfb xauth libxcb1-dev  # the start-up benchmark
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVELO_TESTS=OFF -DKARVELO_BENCH=ON > /dev/null
 if $startup_only; then
