@@ -278,6 +278,14 @@ void printFigure(const char* what, const char* unit, double scale, const std::ve
                 a / b);
 }
 
+// The load of a shared machine drifts over a run; the two runs of a pair saw nearly the same.
+double medianPairRatio(const std::vector<Run>& ours, const std::vector<Run>& bare, double Run::*field)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < ours.size() && i < bare.size(); ++i) ratios.push_back(ours[i].*field / bare[i].*field);
+    return median(ratios);
+}
+
 // A part of a figure, to say where it goes: for the time, the processor time summed over threads
 // (what the program's own work decides) and the time spent ready to run (what other load on the
 // machine adds); for the memory, the font files' pages and the private pages written.
@@ -342,6 +350,8 @@ int main(int argc, char** argv)
         }
         std::printf("start-up on X (Xvfb), medians of %d alternating pairs\n", pairs);
         printFigure("process start to window mapped", "ms", 1e3, ours, bare, &Run::seconds);
+        std::printf("    %-32s %.3fx (each pair's two runs were next to each other in time)\n",
+                    "median of the pairs' own ratios", medianPairRatio(ours, bare, &Run::seconds));
         printDetail("of which on a processor", "ms", 1e3, ours, bare, &Run::cpuSeconds);
         printDetail("of which waiting for a processor", "ms", 1e3, ours, bare, &Run::waitSeconds);
         printFigure("idle memory, resident (RSS)", "MiB", 1.0 / 1024, ours, bare, &Run::rssKiB);
