@@ -57,16 +57,14 @@ std::optional<DigitMetrics> uniformDigits(const QFontMetricsF& metrics)
 }
 
 // Advances of ASCII from a table, as the list needs; words with other characters measured whole.
+// A character's advance is measured when a word first holds it: the first paragraph holds few of
+// them, and a control character, which no font has, would send the font through every fallback
+// face of the system.
 class FontMeasure final : public WordMeasure {
 public:
-    explicit FontMeasure(const QFont& font) : metrics_(font)
-    {
-        for (std::size_t c = 0; c < advances_.size(); ++c) {
-            advances_[c] = toWidth64(metrics_.horizontalAdvance(QChar(char16_t(c))));
-        }
-    }
+    explicit FontMeasure(const QFont& font) : metrics_(font) {}
 
-    Width64 blank() const override { return advances_[' ']; }
+    Width64 blank() const override { return advance(' '); }
 
     Width64 width(std::string_view word) const override
     {
@@ -77,7 +75,7 @@ public:
                 return toWidth64(
                     metrics_.horizontalAdvance(QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size()))));
             }
-            sum += advances_[byte];
+            sum += advance(byte);
         }
         return sum;
     }
@@ -98,8 +96,18 @@ public:
     }
 
 private:
+    // byte: an ASCII character, 0..127.
+    Width64 advance(unsigned char byte) const
+    {
+        std::optional<Width64>& known = advances_[byte];
+        if (!known) {
+            known = toWidth64(metrics_.horizontalAdvance(QChar(char16_t(byte))));
+        }
+        return *known;
+    }
+
     QFontMetricsF metrics_;
-    std::array<Width64, 128> advances_{};
+    mutable std::array<std::optional<Width64>, 128> advances_{};
 };
 
 }  // namespace

@@ -47,6 +47,11 @@ void applyColours(QWidget* widget, const ControlRecord& r, QPalette::ColorRole f
     widget->setPalette(palette);
 }
 
+QFont controlFont(const ControlRecord& r, const QWidget* parent)
+{
+    return r.fontPoints > 0 ? songFont(r.fontPoints) : parent->font();
+}
+
 QWidget* makeLabel(const ControlRecord& r, QWidget* parent)
 {
     auto* label = new QLabel(toQString(r.text), parent);
@@ -77,7 +82,11 @@ QWidget* makeTextBox(const ControlRecord& r, QWidget* parent)
         applyColours(box, r, QPalette::Text, QPalette::Base);
         return box;
     }
-    auto* box = new SingleLineBox(toQString(r.text), parent);
+    // The font before the text: a line edit lays its text out at once, and a layout in the
+    // inherited font would be thrown away, its glyphs and font engines loaded for nothing.
+    auto* box = new SingleLineBox(QString(), parent);
+    box->setFont(controlFont(r, parent));
+    box->setText(toQString(r.text));
     box->setReadOnly(locked);
     // A length limit binds what a person types or pastes. A read-only box takes neither, and the
     // program's own results must never be cut short, so its limit is not handed to the widget.
@@ -177,7 +186,7 @@ QWidget* createControl(const ControlRecord& r, QWidget* parent)
 {
     QWidget* widget = makeWidget(r, parent);
     widget->setObjectName(controlObjectName(r.id));
-    widget->setFont(r.fontPoints > 0 ? songFont(r.fontPoints) : parent->font());
+    widget->setFont(controlFont(r, parent));
     widget->setGeometry(pixelRect(r.place));
     if (r.kind == ControlKind::Label && (r.flags & kAutoSize)) {
         fitToCaption(*static_cast<QLabel*>(widget));

@@ -1,6 +1,9 @@
-// The main window: frame, tab control, About box, Esc, focus order and the Load event.
+// The main window: frame, font, tab control, About box, Esc, focus order and the Load event.
 
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -11,6 +14,7 @@
 #include "app/tabcontrol.hpp"
 #include "app/wiring.hpp"
 #include "support/guitest.hpp"
+#include "ui/songfont.hpp"
 
 using namespace karvelo;
 using namespace karvelo::test;
@@ -19,6 +23,8 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void windowFrameAndCaption();
+    void songFontIsTheFaceItsPreferencesChoose_data();
+    void songFontIsTheFaceItsPreferencesChoose();
     void tabControlLayout();
     void aboutButtonInFrontOfTheTabRow();
     void tabControlHoldsTheFocusAtStart();
@@ -46,6 +52,37 @@ void MainWindowTest::windowFrameAndCaption()
     QVERIFY(!window->windowIcon().isNull());
     QCOMPARE(window->windowIcon().pixmap(32).size(), QSize(32, 32));
     QCOMPARE(window->font().pointSizeF(), 9.0);
+}
+
+void MainWindowTest::songFontIsTheFaceItsPreferencesChoose_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::newRow("window, 9 pt") << 9.0;
+    QTest::newRow("tabs and boxes, 10.5 pt") << 10.5;
+    QTest::newRow("identity captions, 12 pt") << 12.0;
+    QTest::newRow("check character, 80.25 pt") << 80.25;
+}
+
+void MainWindowTest::songFontIsTheFaceItsPreferencesChoose()
+{
+    // The font lists an installed family first, so that Qt seeks no stand-ins for a missing one,
+    // and draws with the face, size and fallbacks that the list of preferences gives.
+    QFETCH(double, points);
+    const QStringList preferences{"SimSun", "宋体", "AR PL UMing CN", "AR PL UMing TW"};
+    QFont preferred;
+    preferred.setFamilies(preferences);
+    preferred.setPointSizeF(points);
+    preferred.setStyleStrategy(QFont::PreferAntialias);
+    const QFont font = songFont(points);
+    const QStringList installed = QFontDatabase::families();
+    QVERIFY2(installed.contains(font.families().first(), Qt::CaseInsensitive), qPrintable(font.families().join(',')));
+    QCOMPARE(font.families().mid(1), preferences.mid(1));
+    const QFontInfo chosen(font), expected(preferred);
+    QCOMPARE(chosen.family(), expected.family());
+    QCOMPARE(chosen.styleName(), expected.styleName());
+    QCOMPARE(chosen.pixelSize(), expected.pixelSize());
+    QCOMPARE(QFontMetricsF(font).horizontalAdvance(QStringLiteral("求质数 0123456789")),
+             QFontMetricsF(preferred).horizontalAdvance(QStringLiteral("求质数 0123456789")));
 }
 
 void MainWindowTest::tabControlLayout()
