@@ -11,6 +11,7 @@
 
 #include "listview/listview.hpp"
 #include "resources/resources.hpp"
+#include "ui/pixelframes.hpp"
 #include "ui/qtext.hpp"
 #include "ui/singlelinebox.hpp"
 #include "ui/songfont.hpp"
@@ -166,6 +167,9 @@ QWidget* createControl(const ControlRecord& r, QWidget* parent)
 {
     QWidget* widget = makeWidget(r, parent);
     widget->setObjectName(controlObjectName(r.id));
+    if (auto* frame = qobject_cast<QFrame*>(widget); frame != nullptr && frame->frameShape() != QFrame::NoFrame) {
+        keepFrameEdges(*frame);
+    }
     widget->setFont(r.fontPoints > 0 ? songFont(r.fontPoints) : parent->font());
     widget->setGeometry(pixelRect(r.place));
     if (r.kind == ControlKind::Label && (r.flags & kAutoSize)) {
