@@ -115,6 +115,7 @@ rt::Text IdCheckPage::求校验码(rt::TextView number)
 void IdCheckPage::checkCommand()
 {
     result_.setText(toQString(求校验码(toText(number_.text()))));
+    fitToCaption(result_);  // 身份证Label3 sizes itself to its caption
 }
 
 void IdCheckPage::randomFace()

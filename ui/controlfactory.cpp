@@ -1,5 +1,8 @@
 #include "ui/controlfactory.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QHeaderView>
@@ -54,6 +57,10 @@ QWidget* makeLabel(const ControlRecord& r, QWidget* parent)
     if (r.flags & kBorder) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
+    // The caption starts right inside the border. Qt's default indents a framed caption by half an
+    // "x" from its aligned edges, which at 80 pt pushed the check character 27 pixels down and cut
+    // off its foot.
+    label->setIndent(0);
     // A fixed-size caption wraps inside its box, as "之间的质数是:" does on two lines.
     label->setWordWrap(!(r.flags & kAutoSize));
     applyColours(label, r, QPalette::WindowText, QPalette::Window);
@@ -190,9 +197,24 @@ QWidget* createControl(const ControlRecord& r, QWidget* parent)
 
 void fitToCaption(QLabel& label)
 {
-    const QFontMetrics metrics(label.font());
-    const int frame = 2 * label.frameWidth();
-    label.resize(metrics.horizontalAdvance(label.text()) + frame, metrics.height() + frame);
+    const QFontMetricsF metrics(label.font());
+    const QString caption = label.text();
+    label.resize(autoSize({.advance = metrics.horizontalAdvance(caption),
+                           .ascent = metrics.ascent(),
+                           .descent = metrics.descent(),
+                           .ink = metrics.boundingRect(caption)},
+                          label.frameWidth()));
+}
+
+QSize autoSize(const CaptionExtent& caption, int frameWidth)
+{
+    // A centred caption overhangs on both sides by the larger of its two overhangs; the label
+    // draws its line from the top, so only ink below the descent needs more height.
+    const qreal overhang = std::max({qreal(0), -caption.ink.left(), caption.ink.right() - caption.advance});
+    const qreal below = std::max(caption.descent, caption.ink.bottom());
+    const int width = int(std::ceil(caption.advance + 2 * overhang - 1e-6));
+    const int height = int(std::ceil(caption.ascent + below - 1e-6));
+    return {width + 2 * frameWidth, height + 2 * frameWidth};
 }
 
 QRect pixelRect(const Twips& place)
