@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "calendaraccessible.hpp"
 #include "listview/listview.hpp"
+#include "namedcaption.hpp"
 #include "resources/resources.hpp"
 #include "ui/pixelframes.hpp"
 #include "ui/qtext.hpp"
@@ -51,7 +53,9 @@ void applyColours(QWidget* widget, const ControlRecord& r, QPalette::ColorRole f
 
 QWidget* makeLabel(const ControlRecord& r, QWidget* parent)
 {
-    auto* label = new QLabel(toQString(r.text), parent);
+    // A label that holds a value, named for screen readers by what it holds.
+    auto* label =
+        r.accessibleName.empty() ? new QLabel(toQString(r.text), parent) : new NamedCaption(toQString(r.text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment((r.flags & kCentred) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
     if (r.flags & kBorder) {
@@ -134,6 +138,7 @@ QWidget* makeMonthView(const ControlRecord&, QWidget* parent)
     // at least a line of text plus the style's header margins, which under the Windows styles
     // makes seven rows taller than the view, and the sixth week falls out of sight.
     if (auto* days = calendar->findChild<QTableView*>()) days->verticalHeader()->setMinimumSectionSize(0);
+    makeCalendarAccessible(*calendar);
     return calendar;
 }
 
@@ -193,6 +198,13 @@ QWidget* createControl(const ControlRecord& r, QWidget* parent)
     }
     setTabIndex(*widget, r.tabIndex);
     return widget;
+}
+
+void linkLabel(const ControlRecord& r, const QWidget& window)
+{
+    if (r.labelFor) {
+        control<QLabel>(window, r.id).setBuddy(&control<QWidget>(window, *r.labelFor));
+    }
 }
 
 void fitToCaption(QLabel& label)

@@ -21,6 +21,11 @@ QString controlObjectName(ControlId id);
 
 QWidget* createControl(const ControlRecord& record, QWidget* parent);
 
+// Links a label to the box it names (its record's labelFor), once both are on the window: screen
+// readers then read the box as labelled by it, as a Windows label with an access key labels the
+// box after it.
+void linkLabel(const ControlRecord& record, const QWidget& window);
+
 // A colour of the records as Qt draws it; system colours come from the application's palette.
 QColor toQColor(Colour colour);
 
