@@ -214,7 +214,7 @@ void fitToCaption(QLabel& label)
     label.resize(autoSize({.advance = metrics.horizontalAdvance(caption),
                            .ascent = metrics.ascent(),
                            .descent = metrics.descent(),
-                           .ink = metrics.boundingRect(caption)},
+                           .ink = metrics.tightBoundingRect(caption)},
                           label.frameWidth()));
 }
 
