@@ -1,7 +1,7 @@
 // The large check character of 身份证Label3 fits its frame: for every caption the check command
 // can write ("0"–"9", "X", "?") in each font that stands for 宋体 here, no glyph pixel touches the
-// border and none is cut off; with 宋体's own metrics the label keeps its listed size. Run by ctest
-// at 100 %, 150 % and 200 %.
+// border and none is cut off; with 宋体's own metrics the label keeps its listed size. Every other
+// auto-sized caption holds the ink of its glyphs too. Run by ctest at 100 %, 150 % and 200 %.
 
 #include <QFontDatabase>
 #include <QImage>
@@ -80,6 +80,7 @@ private slots:
     void everyCaptionFitsInsideTheBorder_data();
     void everyCaptionFitsInsideTheBorder();
     void songMetricsGiveTheListedSize();
+    void everyAutoSizedCaptionHoldsItsInk();
 };
 
 void CheckCharacterFitTest::everyCaptionFitsInsideTheBorder_data()
@@ -164,6 +165,33 @@ void CheckCharacterFitTest::songMetricsGiveTheListedSize()
         }
     }
     QFAIL("no record of 身份证Label3");
+}
+
+// A caption is drawn from the top of its label, on one line: the ink of its glyphs, below the
+// baseline too, lies inside the label's contents.
+void CheckCharacterFitTest::everyAutoSizedCaptionHoldsItsInk()
+{
+    auto window = showWindow();
+    int checked = 0;
+    for (const std::span<const ControlRecord> records :
+         {PrimeListPage::controls(), FactorPage::controls(), IdCheckPage::controls(), DatePage::controls()}) {
+        for (const ControlRecord& record : records) {
+            if (record.kind != ControlKind::Label || !(record.flags & kAutoSize)) continue;
+            const auto& label = control<QLabel>(*window, record.id);
+            const QFontMetricsF metrics(label.font());
+            const QRectF ink = metrics.tightBoundingRect(label.text());
+            const QRect inside = label.contentsRect();
+            QVERIFY2(metrics.ascent() + ink.bottom() <= inside.height() && ink.right() <= inside.width(),
+                     qPrintable(QStringLiteral("%1 \"%2\": ink %3×%4 below the top, the label %5×%6")
+                                    .arg(label.objectName(), label.text())
+                                    .arg(ink.right())
+                                    .arg(metrics.ascent() + ink.bottom())
+                                    .arg(inside.width())
+                                    .arg(inside.height())));
+            ++checked;
+        }
+    }
+    QVERIFY(checked >= 10);
 }
 
 QTEST_MAIN(CheckCharacterFitTest)
