@@ -67,15 +67,18 @@ void MainWindow::createControls()
 {
     tab_ = new TabControl(kTabControl, this);
 
-    const auto addPage = [this](std::span<const ControlRecord> records) {
+    const std::span<const ControlRecord> pages[] = {PrimeListPage::controls(), FactorPage::controls(),
+                                                    IdCheckPage::controls(), DatePage::controls()};
+    for (const std::span<const ControlRecord> records : pages) {
         for (const ControlRecord& record : records) {
             createControl(record, tab_->page(record.page));
         }
-    };
-    addPage(PrimeListPage::controls());
-    addPage(FactorPage::controls());
-    addPage(IdCheckPage::controls());
-    addPage(DatePage::controls());
+    }
+    for (const std::span<const ControlRecord> records : pages) {
+        for (const ControlRecord& record : records) {
+            linkLabel(record, *this);
+        }
+    }
     createControl(kAboutButton, this)->raise();
 
     primeList_ = std::make_unique<PrimeListPage>(*this);

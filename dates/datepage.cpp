@@ -1,8 +1,10 @@
 #include "dates/datepage.hpp"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "dates/engine/datecommand.hpp"
+#include "ui/announce.hpp"
 #include "ui/controlfactory.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
@@ -79,6 +81,27 @@ constexpr ControlRecord kControls[] = {
      .accessibleName = u"提示"},
 };
 
+// The page's rows, each read left to right as the sentence it shows:
+// "2008年4月25日至2007年4月25日之间是366天".
+constexpr ControlId kDaysBetween[] = {DatePage::Text1(0), DatePage::Label1(0), DatePage::Text1(1),
+                                      DatePage::Label12,  DatePage::Text2(0),  DatePage::Label3};
+constexpr ControlId kDateAfter[] = {DatePage::Text1(2), DatePage::Label4, DatePage::Text2(1), DatePage::Label6(0),
+                                    DatePage::Text1(3)};
+constexpr ControlId kDateBefore[] = {DatePage::Text1(4), DatePage::Label5, DatePage::Text2(2), DatePage::Label6(1),
+                                     DatePage::Text1(5)};
+constexpr std::span<const ControlId> kRows[] = {kDaysBetween, kDateAfter, kDateBefore};
+
+QString sentenceOf(const QWidget& window, std::span<const ControlId> row)
+{
+    QString sentence;
+    for (const ControlId id : row) {
+        const auto* widget = window.findChild<QWidget*>(controlObjectName(id));
+        if (const auto* box = qobject_cast<const QLineEdit*>(widget)) sentence += box->text();
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) sentence += label->text();
+    }
+    return sentence;
+}
+
 rt::Text textOf(const QLineEdit* box)
 {
     return toText(box->text());
@@ -107,13 +130,28 @@ DatePage::DatePage(QWidget& window) : window_(window)
 void DatePage::dateCommand()
 {
     // Each row is written before the next is computed: a failure keeps the rows above it.
+    int written = 0;
     try {
         writeResult(text2_[0], daysBetween(textOf(text1_[0]), textOf(text1_[1])));
+        ++written;
         writeResult(text1_[3], dateAfter(textOf(text1_[2]), textOf(text2_[1])));
+        ++written;
         writeResult(text1_[5], dateBefore(textOf(text1_[4]), textOf(text2_[2])));
+        ++written;
+        announceRows(written);
     } catch (const rt::Error&) {
+        announceRows(written);
         messageBox(&window_, u"运行错误！请检查输入。", MessageIcon::Critical);
     }
+}
+
+void DatePage::announceRows(int count)
+{
+    if (count == 0) return;
+    QLineEdit* const lastResult[] = {text2_[0], text1_[3], text1_[5]};
+    QStringList sentences;
+    for (int row = 0; row < count; ++row) sentences << sentenceOf(window_, kRows[row]);
+    announce(*lastResult[count - 1], QStringLiteral("日期计算"), sentences.join(QStringLiteral("；")));
 }
 
 }  // namespace karvelo

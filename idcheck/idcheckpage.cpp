@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "idcheck/engine/checkcode.hpp"
+#include "ui/announce.hpp"
 #include "ui/controlfactory.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
@@ -27,7 +28,8 @@ constexpr ControlRecord kControls[] = {
      .foreColour = kNavy,
      .backColour = kSystemWindowBackground,
      .flags = kAutoSize | kCentred,
-     .tabIndex = 15},
+     .tabIndex = 15,
+     .labelFor = IdCheckPage::身份证Text1},
     {.kind = ControlKind::TextBox,
      .id = IdCheckPage::身份证Text1,
      .page = 2,
@@ -57,7 +59,8 @@ constexpr ControlRecord kControls[] = {
      .foreColour = kBlue,
      .backColour = kSystemWindowBackground,
      .flags = kAutoSize | kCentred | kBorder,
-     .tabIndex = 14},
+     .tabIndex = 14,
+     .accessibleName = u"校验码"},
     {.kind = ControlKind::CommandButton,
      .id = IdCheckPage::身份证Command1,
      .page = 2,
@@ -114,7 +117,11 @@ rt::Text IdCheckPage::求校验码(rt::TextView number)
 
 void IdCheckPage::checkCommand()
 {
-    result_.setText(toQString(求校验码(toText(number_.text()))));
+    const rt::Text check = 求校验码(toText(number_.text()));
+    result_.setText(toQString(check));
+    fitToCaption(result_);  // 身份证Label3 sizes itself to its caption
+    // A failure has spoken through its message box; "?" tells a listener nothing more.
+    if (check != u"?") announce(result_, result_.accessibleName(), result_.text());
 }
 
 void IdCheckPage::randomFace()

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 
 #include "primes/engine/factorization.hpp"
+#include "ui/announce.hpp"
 #include "ui/controlfactory.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
@@ -57,7 +58,9 @@ void FactorPage::factorCommand()
 {
     try {
         const std::int32_t n = rt::integerFromText(toText(input_.text()));
-        result_.setPlainText(toQString(primes::factorizationLine(n)));
+        const QString line = toQString(primes::factorizationLine(n));
+        result_.setPlainText(line);
+        announce(result_, result_.accessibleName(), line);
     } catch (const rt::Error&) {
         messageBox(&window_, u"输入的数据不正确！", MessageIcon::Critical);
     }

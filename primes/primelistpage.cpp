@@ -8,6 +8,7 @@
 
 #include "listview/listview.hpp"
 #include "primes/engine/listcaption.hpp"
+#include "ui/announce.hpp"
 #include "ui/controlfactory.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
@@ -148,8 +149,11 @@ void PrimeListPage::listCommand()
         status_.repaint();
         primes::PrimeList primes = primes::listPrimes(a, b, options_);
         const std::int16_t seconds = elapsedSeconds(start, rt::timeOfDay());
-        showStatus(successCaption(primes.count, seconds));
+        const rt::Text caption = successCaption(primes.count, seconds);
+        showStatus(caption);
         list_.setListText(std::move(primes.bytes), primes.size);
+        // The caption tells the count; the list itself is read from the list view.
+        announce(status_, list_.accessibleName(), toQString(caption));
     } catch (const rt::Error&) {
         failed();
     } catch (const std::bad_alloc&) {

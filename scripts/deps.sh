@@ -24,6 +24,9 @@ case "${1:-}" in
       g++ cmake ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-arphic-uming
       libgtest-dev ccache
       python3 lintian desktop-file-utils     # the package's notices, and Debian's checks of it
+      qt6-base-private-dev          # the accessibility tests switch Qt's accessibility on
+      # Orca, headless, reading the program (app/tests/orca)
+      orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xvfb xdotool dbus-x11 at-spi2-core
       clang libclang-rt-14-dev clang-format  # the sanitizer build and the format check
       binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix  # the Windows build
       wine64 fonts-wine fonts-dejavu-core xvfb xauth zip unzip xdotool xclip imagemagick  # under Wine

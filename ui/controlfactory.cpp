@@ -1,5 +1,8 @@
 #include "ui/controlfactory.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QHeaderView>
@@ -9,9 +12,12 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "calendaraccessible.hpp"
 #include "listview/listview.hpp"
+#include "namedcaption.hpp"
 #include "resources/resources.hpp"
 #include "ui/messagebox.hpp"
+#include "ui/pixelframes.hpp"
 #include "ui/qtext.hpp"
 #include "ui/singlelinebox.hpp"
 #include "ui/songfont.hpp"
@@ -54,12 +60,18 @@ QFont controlFont(const ControlRecord& r, const QWidget* parent)
 
 QWidget* makeLabel(const ControlRecord& r, QWidget* parent)
 {
-    auto* label = new QLabel(toQString(r.text), parent);
+    // A label that holds a value, named for screen readers by what it holds.
+    auto* label =
+        r.accessibleName.empty() ? new QLabel(toQString(r.text), parent) : new NamedCaption(toQString(r.text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment((r.flags & kCentred) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
     if (r.flags & kBorder) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
     }
+    // The caption starts right inside the border. Qt's default indents a framed caption by half an
+    // "x" from its aligned edges, which at 80 pt pushed the check character 27 pixels down and cut
+    // off its foot.
+    label->setIndent(0);
     // A fixed-size caption wraps inside its box, as "之间的质数是:" does on two lines.
     label->setWordWrap(!(r.flags & kAutoSize));
     applyColours(label, r, QPalette::WindowText, QPalette::Window);
@@ -137,6 +149,7 @@ QWidget* makeMonthView(const ControlRecord&, QWidget* parent)
     // at least a line of text plus the style's header margins, which under the Windows styles
     // makes seven rows taller than the view, and the sixth week falls out of sight.
     if (auto* days = calendar->findChild<QTableView*>()) days->verticalHeader()->setMinimumSectionSize(0);
+    makeCalendarAccessible(*calendar);
     return calendar;
 }
 
@@ -186,6 +199,9 @@ QWidget* createControl(const ControlRecord& r, QWidget* parent)
 {
     QWidget* widget = makeWidget(r, parent);
     widget->setObjectName(controlObjectName(r.id));
+    if (auto* frame = qobject_cast<QFrame*>(widget); frame != nullptr && frame->frameShape() != QFrame::NoFrame) {
+        keepFrameEdges(*frame);
+    }
     widget->setFont(controlFont(r, parent));
     widget->setGeometry(pixelRect(r.place));
     if (r.kind == ControlKind::Label && (r.flags & kAutoSize)) {
@@ -204,11 +220,33 @@ QWidget* createControl(const ControlRecord& r, QWidget* parent)
     return widget;
 }
 
+void linkLabel(const ControlRecord& r, const QWidget& window)
+{
+    if (r.labelFor) {
+        control<QLabel>(window, r.id).setBuddy(&control<QWidget>(window, *r.labelFor));
+    }
+}
+
 void fitToCaption(QLabel& label)
 {
-    const QFontMetrics metrics(label.font());
-    const int frame = 2 * label.frameWidth();
-    label.resize(metrics.horizontalAdvance(label.text()) + frame, metrics.height() + frame);
+    const QFontMetricsF metrics(label.font());
+    const QString caption = label.text();
+    label.resize(autoSize({.advance = metrics.horizontalAdvance(caption),
+                           .ascent = metrics.ascent(),
+                           .descent = metrics.descent(),
+                           .ink = metrics.tightBoundingRect(caption)},
+                          label.frameWidth()));
+}
+
+QSize autoSize(const CaptionExtent& caption, int frameWidth)
+{
+    // A centred caption overhangs on both sides by the larger of its two overhangs; the label
+    // draws its line from the top, so only ink below the descent needs more height.
+    const qreal overhang = std::max({qreal(0), -caption.ink.left(), caption.ink.right() - caption.advance});
+    const qreal below = std::max(caption.descent, caption.ink.bottom());
+    const int width = int(std::ceil(caption.advance + 2 * overhang - 1e-6));
+    const int height = int(std::ceil(caption.ascent + below - 1e-6));
+    return {width + 2 * frameWidth, height + 2 * frameWidth};
 }
 
 QRect pixelRect(const Twips& place)

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
+
+#include "boxaccessible.hpp"
 
 namespace karvelo {
 
@@ -28,7 +31,20 @@ QValidator::State FirstLineOnly::validate(QString& input, int& position) const
 
 SingleLineBox::SingleLineBox(const QString& text, QWidget* parent) : QLineEdit(text, parent)
 {
+    installBoxAccessible();
     setValidator(new FirstLineOnly(this));
+}
+
+QRect SingleLineBox::characterRect(int offset) const
+{
+    const QString shown = displayText();
+    if (offset < 0 || offset >= shown.size()) return {};
+    // The caret's place carries the text's horizontal scroll: measure the character from it.
+    const QFontMetrics metrics(font());
+    const QRect caret = cursorRect();
+    const int x = caret.left() + 1 + metrics.horizontalAdvance(shown.left(offset)) -
+                  metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return {x, caret.top(), metrics.horizontalAdvance(shown.at(offset)), caret.height()};
 }
 
 void SingleLineBox::focusInEvent(QFocusEvent* event)

@@ -7,14 +7,6 @@
 namespace karvelo {
 namespace {
 
-// In order of preference. AR PL UMing (fonts-arphic-uming) keeps the Song style and the 12-pixel
-// Chinese character of 宋体 9 pt at 96 dots per inch.
-QStringList preferredFamilies()
-{
-    return {QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"),
-            QStringLiteral("AR PL UMing TW")};
-}
-
 // As Qt matches a family: by name, case aside; a family with several foundries is listed once
 // for each, as "name [foundry]".
 bool isInstalled(const QStringList& installed, const QString& family)
@@ -35,7 +27,7 @@ bool isInstalled(const QStringList& installed, const QString& family)
 // without that detour.
 QStringList installedFirst()
 {
-    const QStringList preferred = preferredFamilies();
+    const QStringList preferred = songFamilies();
     const QStringList installed = QFontDatabase::families();
     for (const QString& family : preferred) {
         if (isInstalled(installed, family)) {
@@ -47,6 +39,14 @@ QStringList installedFirst()
 
 }  // namespace
 
+QStringList songFamilies()
+{
+    // AR PL UMing (fonts-arphic-uming) keeps the Song style and the 12-pixel Chinese character of
+    // 宋体 9 pt at 96 dots per inch.
+    return {QStringLiteral("SimSun"), QStringLiteral("宋体"), QStringLiteral("AR PL UMing CN"),
+            QStringLiteral("AR PL UMing TW")};
+}
+
 QFont songFont(double points)
 {
     QFont font;
@@ -54,7 +54,7 @@ QFont songFont(double points)
         static const QStringList families = installedFirst();  // fonts installed while running are not sought
         font.setFamilies(families);
     } else {
-        font.setFamilies(preferredFamilies());  // no font database yet
+        font.setFamilies(songFamilies());  // no font database yet
     }
     font.setPointSizeF(points);
     font.setWeight(QFont::Normal);

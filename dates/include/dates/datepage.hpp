@@ -31,6 +31,9 @@ public:
     void dateCommand();  // Click of Command1
 
 private:
+    // Tells screen readers the sentences of the first `count` rows, as the command wrote them.
+    void announceRows(int count);
+
     QWidget& window_;
     QLineEdit* text1_[6];
     QLineEdit* text2_[3];

@@ -5,6 +5,7 @@
 // of the tab control, tab row included.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace karvelo {
@@ -74,6 +75,7 @@ struct ControlRecord {
     std::u16string_view toolTip{};
     int tabIndex = -1;
     std::u16string_view accessibleName{};  // for screen readers, where no caption names it
+    std::optional<ControlId> labelFor{};   // the box that this label names
 };
 
 constexpr int twipsToPixels(int twips)
