@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Builds Pellumor.exe for 64-bit Windows (the cached Qt for Windows first, when it is missing) and
-# packs it as a folder that runs where it is unzipped, with nothing to install and nothing written
-# outside it: Pellumor.exe, the Qt and mingw-w64 runtime DLLs it imports, the platform, style and
-# image-format plugins it loads. Qt's Chinese texts are compiled into Pellumor.exe. Prints the
-# path of build-windows/Karvelo-<version>-win64.zip as its last line.
+# Builds Pellumor.exe for 64-bit Windows against the static Qt for Windows (scripts/windows-qt.sh,
+# built first when missing; KARVELO_QT=<prefix> uses another one) and packs what a person
+# downloads: Karvelo-<version>-win64.zip, one folder that holds
+#   Pellumor.exe              the whole program: Qt, its plugins and the run-times linked in
+#   说明.txt                   what it is, in Chinese
+#   LICENSE.txt               Karvelo's MIT License
+#   THIRD-PARTY-NOTICES.txt   the licenses and notices of everything else in Pellumor.exe, made
+#                             from the sources' own metadata (scripts/notices/)
+# and beside the zip the corresponding source the notices name: Karvelo-<version>-source.tar.gz
+# (git archive of the commit built) and the qt6-base source package the Qt was built from.
+# Prints the path of build-windows-zip/Karvelo-<version>-win64.zip as its last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh tests
-qt=$(bash scripts/windows-qt.sh | tail -1)
+qt=${KARVELO_QT:-$(bash scripts/windows-qt.sh | tail -1)}
 build=build-windows-zip
 if [ ! -f $build/CMakeCache.txt ]; then
   "$qt/bin/qt-cmake" -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVELO_TESTS=OFF \
@@ -16,38 +22,30 @@ if [ ! -f $build/CMakeCache.txt ]; then
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake > /dev/null
 fi
 cmake --build $build --parallel "$(nproc)" --target Pellumor > /dev/null
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $build/CMakeCache.txt)
+cache_value() { sed -n "s/^$1:[A-Z]*=//p" $build/CMakeCache.txt; }
+version=$(cache_value CMAKE_PROJECT_VERSION)
 name=Karvelo-$version-win64
 folder=$build/$name
-rm -rf "$folder" "$build/$name.zip"
+rm -rf "$folder" "$build/$name.zip" "$build"/Karvelo-*-source.tar.gz "$build"/qt6-base_*
 mkdir -p "$folder"
 x86_64-w64-mingw32-strip -o "$folder/Pellumor.exe" $build/app/Pellumor.exe
 
-# The plugins Qt loads for the window: the platform, the style, and JPEG for the soccer ball.
-for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qjpeg.dll imageformats/qico.dll; do
-  mkdir -p "$folder/$(dirname $plugin)"
-  cp "$qt/plugins/$plugin" "$folder/$plugin"
-done
+# Texts for Notepad: CR LF line ends; the Chinese one with a byte-order mark, which every
+# Notepad since Windows 7 takes for UTF-8.
+crlf() { sed 's/$/\r/' "$1"; }
+{ printf '\xef\xbb\xbf'; crlf packaging/windows/readme-zh.txt | sed "s/@VERSION@/$version/g"; } > "$folder/说明.txt"
+crlf LICENSE > "$folder/LICENSE.txt"
+source_archive=Karvelo-$version-source.tar.gz
+python3 scripts/notices/notices.py windows --map $build/app/Pellumor.map --qt "$qt" \
+  --translation "$(cache_value KARVELO_QT_TRANSLATION)" --version "$version" \
+  --source-archive "$source_archive" --out "$folder/THIRD-PARTY-NOTICES.txt"
 
-# Every DLL the executable and the plugins import, found among Qt's and the mingw-w64 runtime's,
-# and what those import in turn; the system's own DLLs (kernel32 and the like) are left to Windows.
-dll_folders=("$qt/bin" /usr/lib/gcc/x86_64-w64-mingw32/*-posix /usr/x86_64-w64-mingw32/lib)
-imports_of() { x86_64-w64-mingw32-objdump -p "$1" | sed -n 's/^\tDLL Name: //p'; }
-pending=("$folder/Pellumor.exe" "$folder"/*/*.dll)
-while [ ${#pending[@]} -gt 0 ]; do
-  file=${pending[0]}
-  pending=("${pending[@]:1}")
-  for dll in $(imports_of "$file"); do
-    [ -f "$folder/$dll" ] && continue
-    for dir in "${dll_folders[@]}"; do
-      if [ -f "$dir/$dll" ]; then
-        cp "$dir/$dll" "$folder/$dll"
-        pending+=("$folder/$dll")
-        break
-      fi
-    done
-  done
-done
+# The corresponding source: Karvelo's of this commit, and Qt's source package.
+git diff --quiet HEAD -- 2> /dev/null ||
+  echo "windows-zip: the work tree has changes that $source_archive (of HEAD) does not hold" >&2
+git archive --format=tar.gz --prefix="Karvelo-$version/" -o "$build/$source_archive" HEAD
+cp "$qt"/source/qt6-base_* "$build/"
 
-(cd $build && zip -q -r -9 "$name.zip" "$name")
+# The same bytes from the same commit: every entry dated by the commit.
+python3 scripts/zipfolder.py "$folder" "$build/$name.zip" "$(git log -1 --format=%ct)"
 echo "$PWD/$build/$name.zip"
