@@ -21,12 +21,13 @@ function(karvelo_library name)
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE karvelo_warnings ${arg_PRIVATE})
 endfunction()
 
-# karvelo_link_qt_plugins(<executable> [OFFSCREEN]): with a static Qt (the Qt for Windows) no
+# karvelo_link_qt_plugins(<executable> [TESTING]): with a static Qt (the Qt for Windows) no
 # plugin is loaded at run time, so the ones a program needs are linked into it: the windows
-# platform, the windowsvista style, and JPEG for the soccer ball; OFFSCREEN adds the offscreen
-# platform that the tests and the screenshot tool run on. With a shared Qt: nothing to do.
+# platform, the windowsvista style, and JPEG for the soccer ball. TESTING adds what the tests and
+# the screenshot tool use besides: the offscreen platform, and the ICO reader with which the
+# resource tests check the icon file. With a shared Qt: nothing to do.
 function(karvelo_link_qt_plugins name)
-  cmake_parse_arguments(arg "OFFSCREEN" "" "" ${ARGN})
+  cmake_parse_arguments(arg "TESTING" "" "" ${ARGN})
   if(NOT TARGET Qt6::Gui)
     return()
   endif()
@@ -35,11 +36,13 @@ function(karvelo_link_qt_plugins name)
     return()
   endif()
   set(platforms Qt6::QWindowsIntegrationPlugin)
-  if(arg_OFFSCREEN)
+  set(images Qt6::QJpegPlugin)
+  if(arg_TESTING)
     list(APPEND platforms Qt6::QOffscreenIntegrationPlugin)
+    list(APPEND images Qt6::QICOPlugin)
   endif()
   qt_import_plugins(${name} INCLUDE_BY_TYPE platforms ${platforms} styles Qt6::QWindowsVistaStylePlugin
-                    imageformats Qt6::QJpegPlugin)
+                    imageformats ${images})
 endfunction()
 
 # karvelo_gtest(<executable> SOURCES ... LIBRARIES ... [PREFIX <test name prefix>])
@@ -47,7 +50,7 @@ function(karvelo_gtest name)
   cmake_parse_arguments(arg "" "PREFIX" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main karvelo_warnings)
-  karvelo_link_qt_plugins(${name} OFFSCREEN)
+  karvelo_link_qt_plugins(${name} TESTING)
   if(NOT arg_PREFIX)
     set(arg_PREFIX "${name}.")
   endif()
@@ -60,7 +63,7 @@ function(karvelo_qtest name)
   cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} Qt6::Test karvelo_warnings)
-  karvelo_link_qt_plugins(${name} OFFSCREEN)
+  karvelo_link_qt_plugins(${name} TESTING)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
 endfunction()

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Karvelo for 64-bit Windows (the program, every test, the screenshot tool) against the
-# Qt for Windows of scripts/windows-qt.sh, and runs every test under Wine: offscreen, and two
+# static Qt for Windows of scripts/windows-qt.sh, and runs every test under Wine: offscreen, and two
 # programs again on the real `windows` platform on a virtual X display. Then builds the zip of
 # scripts/windows-zip.sh and starts it in an empty Wine prefix (scripts/wine/zip-smoke.sh). Idempotent: build-windows/ and
 # the cached Qt and Wine prefix are reused; only what changed is rebuilt.
@@ -16,16 +16,14 @@ KARVELO_WINEPREFIX=$(bash scripts/wine/prefix.sh | tail -1)
 
 build=build-windows
 mkdir -p $build
-# The launcher ctest runs each Windows program through: the prefix and the DLL folders (Qt's and
-# the mingw-w64 runtime's) baked in, so that ctest works from any shell.
-windows_path() { local path; for path in "$@"; do printf 'Z:%s;' "${path//\//\\}"; done; }
-dll_path=$(windows_path "$qt/bin" /usr/lib/gcc/x86_64-w64-mingw32/*-posix /usr/x86_64-w64-mingw32/lib)
+# The launcher ctest runs each Windows program through, with the prefix baked in, so that ctest
+# works from any shell. The programs link Qt and the run-times statically: no DLL path is needed.
 # Qt's offscreen platform finds its fonts in the prefix's Fonts folder (scripts/wine/prefix.sh).
 # A Windows program without a console sends Qt's messages and Qt Test's report to the debugger
 # (OutputDebugString); QT_FORCE_STDERR_LOGGING sends them to its standard streams, for ctest.
 cat > $build/wine-run.new <<LAUNCHER
 #!/usr/bin/env bash
-export KARVELO_WINEPREFIX='$KARVELO_WINEPREFIX' KARVELO_WINEPATH='${dll_path%;}'
+export KARVELO_WINEPREFIX='$KARVELO_WINEPREFIX'
 export QT_QPA_FONTDIR="\${QT_QPA_FONTDIR:-C:\\windows\\Fonts}" QT_FORCE_STDERR_LOGGING=1
 exec bash '$PWD/scripts/wine/run.sh' "\$@"
 LAUNCHER

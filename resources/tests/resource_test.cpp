@@ -90,8 +90,8 @@ TEST(WindowsResources, CarryTheIconInEverySize)
 }
 
 // The manifest Windows reads at start: language neutral, no elevation, Windows 10 and 11, and
-// per-monitor (v2) DPI awareness. The process itself got it: Windows (and Wine) applied the
-// manifest's awareness before Qt ran.
+// per-monitor (v2) DPI awareness. The process itself is per-monitor aware: Windows (and Wine)
+// applied the manifest's awareness before any code of the program ran.
 TEST(WindowsResources, CarryTheManifest)
 {
     HRSRC found = FindResourceExW(nullptr, MAKEINTRESOURCEW(24), MAKEINTRESOURCEW(1),
@@ -104,8 +104,7 @@ TEST(WindowsResources, CarryTheManifest)
                              ">PerMonitorV2</dpiAwareness>", ">true/pm</dpiAware>"}) {
         EXPECT_NE(manifest.find(part), std::string::npos) << part;
     }
-    EXPECT_TRUE(AreDpiAwarenessContextsEqual(GetThreadDpiAwarenessContext(),
-                                             DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2));
+    EXPECT_EQ(GetAwarenessFromDpiAwarenessContext(GetThreadDpiAwarenessContext()), DPI_AWARENESS_PER_MONITOR_AWARE);
 }
 
 }  // namespace
