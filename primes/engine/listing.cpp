@@ -7,10 +7,10 @@
 #include <thread>
 #include <vector>
 
-#include "primes/engine/odd_sieve.hpp"
-#include "primes/engine/page_advice.hpp"
-#include "primes/engine/parallel_chunks.hpp"
-#include "primes/engine/segment_text.hpp"
+#include "odd_sieve.hpp"
+#include "page_advice.hpp"
+#include "parallel_chunks.hpp"
+#include "segment_text.hpp"
 
 namespace karvelo::primes {
 

@@ -1,7 +1,7 @@
-#include "primes/engine/odd_sieve.hpp"
+#include "odd_sieve.hpp"
 
-#include "primes/engine/presieve.hpp"
-#include "primes/engine/small_primes.hpp"
+#include "presieve.hpp"
+#include "small_primes.hpp"
 
 namespace karvelo::primes::sieve {
 

@@ -1,4 +1,4 @@
-#include "primes/engine/presieve.hpp"
+#include "presieve.hpp"
 
 #include <initializer_list>
 

@@ -1,10 +1,10 @@
-#include "primes/engine/segment_text.hpp"
+#include "segment_text.hpp"
 
 #include <array>
 #include <bit>
 
-#include "primes/engine/decimal.hpp"
-#include "primes/engine/odd_sieve.hpp"
+#include "decimal.hpp"
+#include "odd_sieve.hpp"
 
 namespace karvelo::primes::sieve {
 

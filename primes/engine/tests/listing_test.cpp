@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "odd_sieve.hpp"
 #include "primes/engine/listing.hpp"
-#include "primes/engine/odd_sieve.hpp"
-#include "primes/engine/small_primes.hpp"
 #include "reference_loops.hpp"
+#include "small_primes.hpp"
 
 namespace karvelo::primes {
 namespace {
