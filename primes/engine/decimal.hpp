@@ -1,9 +1,14 @@
 #pragma once
-// Decimal digits of unsigned 32-bit numbers, written two at a time from a table of digit pairs.
+// Decimal digits of unsigned 32-bit numbers: one number at a time from a table of digit pairs,
+// and eight digits at a time in one 64-bit word, to which a small number is added in a few
+// instructions and no division.
 
 #include <array>
 #include <cstdint>
 #include <cstring>
+#if defined(_MSC_VER) && !defined(__clang__)
+#include <cstdlib>  // _byteswap_uint64
+#endif
 
 namespace karvelo::primes::decimal {
 
@@ -18,7 +23,7 @@ inline constexpr std::array<char, 200> kDigitPairs = [] {
 }();
 
 // Number of decimal digits of value: 1 .. 10.
-inline unsigned lengthOf(std::uint32_t value)
+inline unsigned lengthOf(std::uint64_t value)
 {
     unsigned length = 1;
     for (std::uint64_t bound = 10; value >= bound; bound *= 10) ++length;
@@ -42,6 +47,60 @@ inline char* write(char* out, std::uint32_t value, unsigned length)
         p[-1] = static_cast<char>('0' + value);
     }
     return end;
+}
+
+// ---- Eight digits in a word -------------------------------------------------------------------
+// Byte k of a word holds the digit of 10^k: the units in the lowest byte, so that a carry runs
+// from byte to byte as it does from digit to digit. A "biased" word holds each digit plus 0xF6:
+// adding plain digits to it, a byte whose digits add up to 10 or more overflows into the next
+// byte and keeps the right digit (d + 0xF6 + e + carry - 0x100 = d + e + carry - 10), while a
+// byte without a carry keeps the bias, and with it its high bit.
+
+inline constexpr std::uint64_t kEveryByte = 0x0101010101010101;
+inline constexpr std::uint64_t kBias = 0xF6 * kEveryByte;
+inline constexpr std::uint32_t kEightDigits = 100000000;
+
+// The plain digits of value < 10^8.
+constexpr std::uint64_t digitsOf(std::uint32_t value)
+{
+    std::uint64_t digits = 0;
+    for (unsigned k = 0; k < 8; ++k, value /= 10) digits |= std::uint64_t{value % 10} << (8 * k);
+    return digits;
+}
+
+// The biased digits of value < 10^8.
+constexpr std::uint64_t biasedDigitsOf(std::uint32_t value)
+{
+    return digitsOf(value) + kBias;  // 9 + 0xF6 = 0xFF: no byte overflows
+}
+
+// The plain digits of a + b, for a biased, b plain and a + b < 10^8.
+constexpr std::uint64_t sumDigits(std::uint64_t biased, std::uint64_t plain)
+{
+    const std::uint64_t sum = biased + plain;
+    const std::uint64_t stillBiased = (sum >> 7) & kEveryByte;  // the bytes without a carry
+    return sum - stillBiased * 0xF6;
+}
+
+// The biased digits of a + b, for a biased, b plain and a + b < 10^8.
+constexpr std::uint64_t sumBiased(std::uint64_t biased, std::uint64_t plain)
+{
+    return sumDigits(biased, plain) + kBias;
+}
+
+// The ASCII text of plain digits, the digit of 10^7 first in memory order.
+inline std::uint64_t textOfDigits(std::uint64_t digits)
+{
+    const std::uint64_t ascii = digits | 0x3030303030303030;
+#if defined(__GNUC__)
+    return __builtin_bswap64(ascii);
+#elif defined(_MSC_VER)
+    return _byteswap_uint64(ascii);
+#else
+    std::uint64_t swapped = 0;
+    for (unsigned k = 0; k < 8; ++k) swapped |= ((ascii >> (8 * k)) & 0xFF) << (8 * (7 - k));
+    return swapped;
+#endif
 }
 
 }  // namespace karvelo::primes::decimal

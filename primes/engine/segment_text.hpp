@@ -1,21 +1,16 @@
 #pragma once
-// The list text of one sieved segment: its size, counted ahead, and its bytes.
+// The list text of one sieved segment of the wheel (wheel.hpp).
 
 #include <cstdint>
 #include <span>
 
 namespace karvelo::primes::sieve {
 
-struct TextSize {
-    std::uint64_t primes = 0;
-    std::uint64_t bytes = 0;  // digits of every prime plus one blank each
-};
-
-// words: a sieved segment whose first bit is `first` (a multiple of 64), trimmed to the range.
-TextSize measureText(std::span<const std::uint64_t> words, std::uint64_t first);
-
-// Writes the primes of the segment at out, each followed by " "; returns the end, which lies
-// measureText(words, first).bytes after out.
+// words: a sieved segment whose first number is `first` (a multiple of 30), trimmed to the range.
+// Writes the primes of its set bits at out, ascending, each followed by " ", and returns the end.
+// No division per prime: the text of a word's thousands is made once, by adding one to the last
+// thousands' digits, and each prime adds its last three digits from a table. Only the numbers
+// below 1000 and the word where the numbers gain a digit are written one by one.
 char* writeText(std::span<const std::uint64_t> words, std::uint64_t first, char* out);
 
 }  // namespace karvelo::primes::sieve

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "odd_sieve.hpp"
+#include "listplan.hpp"
 #include "primes/engine/listing.hpp"
 #include "reference_loops.hpp"
 #include "small_primes.hpp"
@@ -21,9 +21,9 @@ namespace {
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-// Numbers where a segment, or a chunk, of the sieve begins: bit k * size stands for 2 k size + 1.
-constexpr std::int64_t kSegmentNumbers = 2 * static_cast<std::int64_t>(sieve::kSegmentBits);
-constexpr std::int64_t kChunkNumbers = 2 * static_cast<std::int64_t>(sieve::kChunkBits);
+// Numbers where a segment, or a chunk, of the sieve begins: their multiples.
+constexpr auto kSegmentNumbers = static_cast<std::int64_t>(sieve::kSegmentNumbers);
+constexpr auto kChunkNumbers = static_cast<std::int64_t>(primes::kChunkNumbers);
 
 void expectSameAsLoop(std::int64_t a, std::int64_t b, const ListingOptions& options = {})
 {
