@@ -23,12 +23,22 @@ unsigned workersFor(std::size_t chunks, const ListingOptions& options)
     return static_cast<unsigned>(std::clamp<std::size_t>(chunks, 1, std::max(workers, 1u)));
 }
 
+// The text ends where the plan says; a chunk's text that would grow beyond its place (only a
+// fault could make it) is stopped before it is written.
+void checkRoom(std::uint64_t bytes, const char* out, const char* end)
+{
+    if (bytes > static_cast<std::uint64_t>(end - out)) {
+        throw std::logic_error("listing: a chunk's text outgrows its counted size");
+    }
+}
+
 // 2, 3 and 5, which the wheel leaves out, where they lie in [first, end).
-char* writeSmallPrimes(std::uint64_t first, std::uint64_t end, char* out)
+char* writeSmallPrimes(std::uint64_t first, std::uint64_t end, char* out, const char* textEnd)
 {
     for (const char digit : {'2', '3', '5'}) {
         const std::uint64_t p = static_cast<std::uint64_t>(digit - '0');
         if (first <= p && p < end) {
+            checkRoom(2, out, textEnd);
             *out++ = digit;
             *out++ = ' ';
         }
@@ -53,14 +63,14 @@ public:
     {
         forEachChunk(chunks.size(), static_cast<unsigned>(sieves_.size()), [&](unsigned worker, std::size_t c) {
             const ListChunk& chunk = chunks[c];
-            char* out = writeSmallPrimes(chunk.first, chunk.end, text + chunk.offset);
+            const char* const end = text + chunk.offset + chunk.bytes;
+            char* out = writeSmallPrimes(chunk.first, chunk.end, text + chunk.offset, end);
             sieve::sieveRange(sieve(worker), chunk.first, chunk.end,
                               [&](std::span<const std::uint64_t> words, std::uint64_t first) {
+                                  checkRoom(sieve::textBytes(words, first), out, end);
                                   out = sieve::writeText(words, first, out);
                               });
-            if (out != text + chunk.offset + chunk.bytes) {
-                throw std::logic_error("listing: written text differs from its counted size");
-            }
+            if (out != end) throw std::logic_error("listing: a chunk's text falls short of its counted size");
         });
     }
 

@@ -90,6 +90,11 @@ std::uint64_t countBits(std::span<const std::uint64_t> words)
     return count(words);
 }
 
+std::uint64_t countBitsPortably(std::span<const std::uint64_t> words)
+{
+    return portableCount(words);
+}
+
 bool countsBitsByInstruction()
 {
     return chosenCount() != portableCount;

@@ -11,6 +11,9 @@ namespace karvelo::primes {
 // The set bits of all words.
 std::uint64_t countBits(std::span<const std::uint64_t> words);
 
+// The same without the instruction: what countBits does on a processor without it.
+std::uint64_t countBitsPortably(std::span<const std::uint64_t> words);
+
 // Whether countBits uses the instruction on this processor.
 bool countsBitsByInstruction();
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "decimal.hpp"
+#include "popcount.hpp"
 #include "wheel.hpp"
 
 namespace karvelo::primes::sieve {
@@ -127,7 +128,26 @@ char* writeWord(std::uint64_t bits, std::uint64_t first, char* out)
     return out;
 }
 
+// The primes of the words from number x on (first <= x < first + 240 * words.size()).
+std::uint64_t primesFrom(std::span<const std::uint64_t> words, std::uint64_t first, std::uint64_t x)
+{
+    const std::uint64_t offset = x - first;
+    const auto w = static_cast<std::size_t>(offset / kWordNumbers);
+    const std::uint64_t partial = words[w] & ~kBitsBelowOffset[offset % kWordNumbers];
+    return countBits({&partial, 1}) + countBits(words.subspan(w + 1));
+}
+
 }  // namespace
+
+std::uint64_t textBytes(std::span<const std::uint64_t> words, std::uint64_t first)
+{
+    const std::uint64_t end = first + kWordNumbers * words.size();
+    std::uint64_t bytes = countBits(words) * (decimal::lengthOf(first) + 1);
+    for (std::uint64_t power = 10; power < end; power *= 10) {
+        if (power > first) bytes += primesFrom(words, first, power);  // a digit more from here on
+    }
+    return bytes;
+}
 
 char* writeText(std::span<const std::uint64_t> words, std::uint64_t first, char* out)
 {

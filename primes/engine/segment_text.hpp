@@ -13,4 +13,8 @@ namespace karvelo::primes::sieve {
 // below 1000 and the word where the numbers gain a digit are written one by one.
 char* writeText(std::span<const std::uint64_t> words, std::uint64_t first, char* out);
 
+// The bytes that writeText writes for the same words: from the count of their primes and the
+// count above each power of ten among them.
+std::uint64_t textBytes(std::span<const std::uint64_t> words, std::uint64_t first);
+
 }  // namespace karvelo::primes::sieve
