@@ -2,8 +2,9 @@
 
 #include <bit>
 
+#include "cpufeatures.hpp"
+
 #if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
-#include <cpuid.h>
 #define KARVELO_X86_GNU 1
 #elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
 #include <intrin.h>
@@ -48,11 +49,6 @@ __attribute__((target("popcnt"))) std::uint64_t instructionCount(std::span<const
     return total;
 }
 
-bool hasPopcnt()
-{
-    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-    return __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_POPCNT) != 0;
-}
 #elif defined(KARVELO_X86_MSVC)
 std::uint64_t instructionCount(std::span<const std::uint64_t> words)
 {
@@ -66,18 +62,12 @@ std::uint64_t instructionCount(std::span<const std::uint64_t> words)
     return total;
 }
 
-bool hasPopcnt()
-{
-    int info[4] = {};
-    __cpuid(info, 1);
-    return (info[2] & (1 << 23)) != 0;  // ECX bit 23: POPCNT
-}
 #endif
 
 Count chosenCount()
 {
 #if defined(KARVELO_X86_GNU) || defined(KARVELO_X86_MSVC)
-    if (hasPopcnt()) return instructionCount;
+    if (cpu::hasPopcnt()) return instructionCount;
 #endif
     return portableCount;
 }
