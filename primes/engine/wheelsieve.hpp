@@ -1,7 +1,7 @@
 #pragma once
-// Segmented sieve of Eratosthenes on the wheel of 30 (wheel.hpp): segments of 32 KiB, sieved in
-// the L1 data cache, filled from the pre-sieve patterns of 7 .. 97 and then crossed off by the
-// primes from 101 on, eight multiples at a time in a loop unrolled for each residue class.
+// Segmented sieve of Eratosthenes on the wheel of 30 (wheel.hpp): segments of 128 KiB, filled
+// from the pre-sieve patterns of 7 .. 97 and then crossed off by the primes from 101 on, eight
+// multiples at a time in a loop unrolled for each residue class.
 
 #include <array>
 #include <cstddef>
@@ -22,7 +22,7 @@ inline constexpr std::uint32_t kSmallPrimeLimit = 4096;
 // Sieves consecutive segments for numbers up to a fixed last number.
 class WheelSieve {
 public:
-    // Sieving primes: every prime p from 101 with p * p <= lastNumber, lastNumber < 2^31 + 2^30.
+    // Sieving primes: every prime p from 101 with p * p <= lastNumber, lastNumber < 2^32.
     explicit WheelSieve(std::uint64_t lastNumber);
 
     // Positions the sieve at number `first`, a multiple of 30.
@@ -32,9 +32,6 @@ public:
     // on. In the words the bits of the primes from 7 on are set, those of 1 and of composites
     // clear, up to the last number; the span is the caller's to trim until the next call.
     std::span<std::uint64_t> next(std::size_t bytes);
-
-    // The number at which the next segment begins.
-    std::uint64_t position() const { return position_; }
 
 private:
     // A sieving prime p = 30 q + r and its next multiple to cross: p * m with m on the wheel.
