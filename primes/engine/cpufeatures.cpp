@@ -22,7 +22,7 @@ Leaf cpuid([[maybe_unused]] unsigned leaf)
 {
     Leaf r;
 #if defined(KARVELO_CPUID_GNU)
-    if (__get_cpuid_max(0, nullptr) >= leaf) __cpuid_count(leaf, 0, r.eax, r.ebx, r.ecx, r.edx);
+    if (static_cast<unsigned>(__get_cpuid_max(0, nullptr)) >= leaf) __cpuid_count(leaf, 0, r.eax, r.ebx, r.ecx, r.edx);
 #elif defined(KARVELO_CPUID_MSVC)
     int info[4] = {};
     __cpuid(info, 0);
