@@ -72,6 +72,8 @@ std::size_t skipBlocksOf8(const Columns& c, std::uint32_t m, std::size_t k, std:
 #if defined(KARVELO_AVX2)
 // The same by blocks of 32, eight primes to a register: q = m * inverse (mod 2^32) is at most
 // the limit exactly when the prime divides m (divisibility.hpp), unsigned: min(q, limit) == q.
+// Few enough vector values that all stay in registers: GCC for Windows does not align the stack
+// to 32 bytes, so a 256-bit value spilled there could fault.
 KARVELO_TARGET_AVX2 std::size_t skipBlocksOf32(const Columns& c, std::uint32_t m, std::size_t k, std::size_t end)
 {
     const __m256i number = _mm256_set1_epi32(static_cast<int>(m));
