@@ -161,19 +161,36 @@ void benchRandomNumbers()
     std::uniform_int_distribution<std::int32_t> nineDigits(100000000, 999999999);
     std::vector<std::int32_t> numbers(kCount);
     for (std::int32_t& n : numbers) n = nineDigits(random);
-    heading("Factorization of 100,000 random 9-digit numbers (seed 20240613); best of 3 passes");
+    constexpr int kRuns = 7;
+    heading("Factorization of 100,000 random 9-digit numbers (seed 20240613); " + std::to_string(kRuns) +
+            " runs, each the best of 3 passes against the best of 3 runs of GNU factor");
 
     TempFile input;
     TempFile output;
     writeNumbers(input.path(), numbers);
-    const double factor = bestOf(3, [&] { runProgram({"factor"}, input.path(), "/dev/null"); });
-    const Timings timings = timeLines(numbers, 3);
-    line("engine " + formatSeconds(timings.bestPass) + "   GNU factor < file > /dev/null " + formatSeconds(factor) +
-         "   engine/factor " + formatRatio(timings.bestPass, factor));
+    std::vector<double> ratios;
+    std::vector<double> engineTimes;
+    std::vector<double> factorTimes;
+    std::string perRun;
+    Timings timings;
+    for (int run = 0; run < kRuns; ++run) {
+        const double factor = bestOf(3, [&] { runProgram({"factor"}, input.path(), "/dev/null"); });
+        timings = timeLines(numbers, 3);
+        engineTimes.push_back(timings.bestPass);
+        factorTimes.push_back(factor);
+        ratios.push_back(timings.bestPass / factor);
+        perRun += (run == 0 ? "" : ", ") + formatRatio(timings.bestPass, factor);
+    }
+    const double worst = *std::max_element(ratios.begin(), ratios.end());
+    line("engine " + formatSeconds(medianOf(engineTimes)) + "   GNU factor < file > /dev/null " +
+         formatSeconds(medianOf(factorTimes)) + " (medians)");
+    line("engine/factor per run: " + perRun);
+    line("engine/factor median " + formatRatio(medianOf(ratios), 1) + " (target <= 0.35), worst run " +
+         formatRatio(worst, 1) + " (target <= 0.5)");
 
-    // Where the time goes: the call of 是否质数 on the number (a few trial divisions and, for
-    // what they leave, a Miller-Rabin test), and the factorization after it (trial division, and
-    // a Miller-Rabin test that ends it once the cofactor left is prime).
+    // Where the time goes: the factorization (trial division by blocks of primes, and a
+    // Miller-Rabin test where one is worth it), which also decides whether the number is prime;
+    // 是否质数 alone beside it.
     std::size_t found = 0;
     const double tests = bestOf(3, [&] {
         found = 0;
@@ -183,8 +200,9 @@ void benchRandomNumbers()
     const double loop = bestOf(3, [&] {
         for (const std::int32_t n : numbers) factors += primes::primeFactors(n).size();
     });
-    line("of which 是否质数 on each number " + formatSeconds(tests) + " (" + std::to_string(found) +
-         " primes), primeFactors alone " + formatSeconds(loop) + " (" + formatRatio(loop, factor) + " factor's time)");
+    line("是否质数 on each number " + formatSeconds(tests) + " (" + std::to_string(found) +
+         " primes), primeFactors alone " + formatSeconds(loop) + " (" + formatRatio(loop, medianOf(factorTimes)) +
+         " factor's time)");
 
     const double slowestDrawn = reportSlowest(numbers, timings.perNumber);
     const double slowest = std::max(slowestDrawn, reportHardestByConstruction());
@@ -192,9 +210,6 @@ void benchRandomNumbers()
     runProgram({"factor"}, input.path(), output.path());
     line("GNU factor names the same factors for " + std::to_string(agreeingLines(output.path())) + " of " +
          std::to_string(kCount) + " numbers");
-
-    line("100,000 random 9-digit numbers: engine " + formatSeconds(timings.bestPass) + ", GNU factor " +
-         formatSeconds(factor) + ", ratio " + formatRatio(timings.bestPass, factor) + " (target <= 0.5)");
     line("slowest 9-digit number (of those and the square above): " + formatSeconds(slowest) + " (target < 10 us)");
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "external.hpp"
 #include "primes/engine/isprime.hpp"
@@ -22,7 +23,15 @@ struct Range {
     std::int32_t primes;  // known count, checked
     std::uint64_t bytes;  // known text size, checked
     int runs;
+    double target = 0;  // of the ratio to primesieve's print, if any
 };
+
+std::string formatTarget(double target)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%g", target);
+    return text;
+}
 
 // The listing command's own way: 是否质数 on every number, each prime appended to the text
 // (appended in place, not rebuilt per prime). Nothing when it has not finished by the deadline.
@@ -62,24 +71,29 @@ std::string rangeName(const Range& r)
 bool benchRange(const Range& r, const ListBenchOptions& options, bool tryPlainLoop)
 {
     heading("List text of " + rangeName(r) + ": " + std::to_string(r.primes) + " primes, " +
-            formatBytes(static_cast<double>(r.bytes)) + "; best of " + std::to_string(r.runs));
+            formatBytes(static_cast<double>(r.bytes)) + "; medians of " + std::to_string(r.runs) + " runs");
     primes::PrimeList kept;
-    double ours = 0;
+    std::vector<double> engine;
     for (int run = 0; run < r.runs; ++run) {
         kept = primes::PrimeList{};  // the previous list is freed before the clock starts
-        const double seconds = secondsOf([&] { kept = primes::listPrimes(r.a, r.b); });
-        if (run == 0 || seconds < ours) ours = seconds;
+        engine.push_back(secondsOf([&] { kept = primes::listPrimes(r.a, r.b); }));
     }
+    const double ours = medianOf(engine);
     const bool right = kept.count == r.primes && kept.size == r.bytes;
     line("engine (sieve + text, all cores)  " + formatSeconds(ours) +
          (right ? "" : "   WRONG count or size: " + std::to_string(kept.count)));
 
     if (onPath("primesieve")) {
-        const double sieve = bestOf(r.runs, [&] {
-            runProgram({"primesieve", std::to_string(r.a), std::to_string(r.b), "--print"}, "/dev/null", "/dev/null");
-        });
+        std::vector<double> printing;
+        for (int run = 0; run < r.runs; ++run) {
+            printing.push_back(secondsOf([&] {
+                runProgram({"primesieve", std::to_string(r.a), std::to_string(r.b), "--print"}, "/dev/null",
+                           "/dev/null");
+            }));
+        }
+        const double sieve = medianOf(printing);
         line("primesieve --print > /dev/null  " + formatSeconds(sieve) + "   engine/primesieve " +
-             formatRatio(ours, sieve));
+             formatRatio(ours, sieve) + (r.target > 0 ? " (target <= " + formatTarget(r.target) + ")" : ""));
     } else {
         line("primesieve: not installed (Debian package primesieve), no comparison");
     }
@@ -109,10 +123,10 @@ bool benchRange(const Range& r, const ListBenchOptions& options, bool tryPlainLo
 void benchLists(const ListBenchOptions& options)
 {
     const Range ranges[] = {
-        {0, 1000000, 78498, 538468, 5},
-        {0, 100000000, 5761455, 51099000, 3},
-        {999000000, 999999999, 47957, 47957 * 10, 5},
-        {0, 999999999, 50847534, 501959790, 3},
+        {0, 1000000, 78498, 538468, 7},
+        {0, 100000000, 5761455, 51099000, 5},
+        {999000000, 999999999, 47957, 47957 * 10, 7},
+        {0, 999999999, 50847534, 501959790, 5, 0.2},
     };
     // The ranges from 0 hold one another: once the loop gives up on one, it would on the next.
     bool loopFinishedFromZero = true;

@@ -7,12 +7,14 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QClipboard>
@@ -32,6 +34,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kListMegabytes = 501'959'790 / 1e6;  // the list of [0, 999999999]
+constexpr int kRuns = 5;
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 double secondsOf(const std::function<void()>& work)
 {
@@ -122,7 +132,7 @@ int main(int argc, char* argv[])
     if (argc > 1 && std::string(argv[1]) == "--list-twice") {
         return listTwice();
     }
-    const double sieve = primesieveSeconds(argc > 1 ? argv[1] : "/usr/bin/primesieve");
+    const std::string primesieve = argc > 1 ? argv[1] : "/usr/bin/primesieve";
 
     karvelo::MainWindow window;
     showWindowWithTheLongestRange(window);
@@ -130,10 +140,22 @@ int main(int argc, char* argv[])
     auto& status = karvelo::control<QLabel>(window, karvelo::PrimeListPage::Label2);
     const double startMegabytes = peakMegabytes();
 
-    const double command = secondsOf([&] { window.primeListPage().listCommand(); });
-    const double firstPaint = secondsOf([&] { view.repaint(); });
-    const double caption = secondsOf([&] { status.repaint(); });
-    const double shown = command + firstPaint + caption;
+    // The command, until the list and its caption are painted, run kRuns times in turn with
+    // primesieve printing the same primes; each listing replaces the last.
+    std::vector<double> sieveRuns, shownRuns, commandRuns, firstPaints;
+    for (int run = 0; run < kRuns; ++run) {
+        sieveRuns.push_back(primesieveSeconds(primesieve));
+        const double command = secondsOf([&] { window.primeListPage().listCommand(); });
+        const double firstPaint = secondsOf([&] { view.repaint(); });
+        const double caption = secondsOf([&] { status.repaint(); });
+        commandRuns.push_back(command);
+        firstPaints.push_back(firstPaint);
+        shownRuns.push_back(command + firstPaint + caption);
+    }
+    const double sieve = medianOf(sieveRuns);
+    const double shown = medianOf(shownRuns);
+    const double command = medianOf(commandRuns);
+    const double firstPaint = medianOf(firstPaints);
     const double peak = peakMegabytes();
 
     view.setFocus();
@@ -158,10 +180,13 @@ int main(int argc, char* argv[])
 
     std::printf("list of [0, 999999999]: %zu bytes, %lld rows; Label2: %s\n", view.text().size(),
                 static_cast<long long>(view.rowCount()), qPrintable(status.text()));
+    std::printf("medians of %d runs, each listing in turn with primesieve\n", kRuns);
     std::printf("%-44s %10.3f s\n", "primesieve 0 999999999 --print > /dev/null", sieve);
-    std::printf("%-44s %10.3f s    %.2f x primesieve (target <= 1.5)\n", "command to list painted", shown,
+    std::printf("%-44s %10.3f s    %.2f x primesieve (target <= 0.25)\n", "command to list painted", shown,
                 shown / sieve);
-    std::printf("%-44s %10.3f s\n", "  of which the listing command", command);
+    std::printf("%-44s %10.3f s    (the first of the process %.3f s, the slowest %.3f s)\n",
+                "  of which the listing command", command, commandRuns.front(),
+                *std::max_element(commandRuns.begin(), commandRuns.end()));
     std::printf("%-44s %10.0f MB   %.2f x the list's %.0f MB (target <= 1.3); %.0f MB before the command\n",
                 "peak memory (ru_maxrss)", peak, peak / kListMegabytes, kListMegabytes, startMegabytes);
     report("first paint of the list", firstPaint * 1e3, "(target < 16 ms)");

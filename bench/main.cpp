@@ -3,7 +3,10 @@
 //
 //   prime_bench                 everything
 //   prime_bench --quick         without the plain loops of 是否质数
-//   prime_bench --list-only A B COUNT BYTES   (used by the peak-memory figure)
+//   prime_bench --floor [ROUNDS]          only the listing against the machine's floor
+//   prime_bench --factor                  only the factorization
+//   prime_bench --list-only A B COUNT BYTES   (used by the peak-memory and floor figures)
+//   prime_bench --fill-only BYTES             (used by the floor figure)
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +15,7 @@
 #include <thread>
 
 #include "factor_bench.hpp"
+#include "floorbench.hpp"
 #include "list_bench.hpp"
 #include "memory_bench.hpp"
 
@@ -34,11 +38,21 @@ int main(int argc, char** argv)
     if (mode == "--list-only" && argc == 6) {
         return karvelo::bench::listOnly(std::atoi(argv[2]), std::atoi(argv[3]), std::atol(argv[4]), std::atol(argv[5]));
     }
+    if (mode == "--fill-only" && argc == 3) return karvelo::bench::fillOnly(std::atol(argv[2]));
+    if (mode == "--floor") {
+        karvelo::bench::benchFloor(argc > 2 ? std::atoi(argv[2]) : 7);
+        return 0;
+    }
+    if (mode == "--factor") {
+        karvelo::bench::benchFactorization();
+        return 0;
+    }
     std::printf("prime_bench on %u hardware threads; load average before the run: %s\n",
                 std::thread::hardware_concurrency(), loadAverage().c_str());
     karvelo::bench::ListBenchOptions lists;
     if (mode == "--quick") lists.plainLoop = false;
     karvelo::bench::benchLists(lists);
+    karvelo::bench::benchFloor(7);
     karvelo::bench::benchFactorization();
     karvelo::bench::benchPeakMemory();
     return 0;

@@ -1,8 +1,17 @@
 #include "report.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace karvelo::bench {
+
+double medianOf(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
 
 std::string formatSeconds(double seconds)
 {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace karvelo::bench {
 
@@ -26,6 +27,9 @@ double bestOf(int runs, F&& f)
     }
     return best;
 }
+
+// The median of the values (the mean of the middle two for an even count); 0 for none.
+double medianOf(std::vector<double> values);
 
 std::string formatSeconds(double seconds);           // "0.412 s", "35.2 ms", "4.1 us"
 std::string formatRatio(double ours, double other);  // "0.29x" (ours / other)

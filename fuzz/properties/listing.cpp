@@ -43,6 +43,24 @@ std::vector<std::int64_t> primesByTest(std::int32_t a, std::int32_t b)
     return numbers;
 }
 
+// The primes of [max(a, 2), b] by a plain sieve of the range: every multiple of a number up to
+// the square root of b that 是否质数 calls prime crossed off, from its square on.
+std::vector<std::int64_t> primesBySieve(std::int32_t a, std::int32_t b)
+{
+    std::vector<std::int64_t> numbers;
+    const std::int64_t low = std::max<std::int64_t>(a, 2);
+    if (low > b) return numbers;
+    std::vector<char> prime(static_cast<std::size_t>(b - low + 1), 1);
+    for (std::int64_t p = 2; p * p <= b; ++p) {
+        if (!primes::是否质数(static_cast<std::int32_t>(p))) continue;
+        for (std::int64_t m = std::max(p * p, (low + p - 1) / p * p); m <= b; m += p) prime[m - low] = 0;
+    }
+    for (std::int64_t n = low; n <= b; ++n) {
+        if (prime[n - low] != 0) numbers.push_back(n);
+    }
+    return numbers;
+}
+
 std::string rangeName(std::int32_t a, std::int32_t b)
 {
     return concat("[", std::to_string(a), ", ", std::to_string(b), "]");
@@ -83,6 +101,49 @@ Finding checkListing(std::int32_t a, std::int32_t b, unsigned workers)
                       " primes, its text holds ", std::to_string(numbers->size()));
     }
     return checkTextLimit(a, b, workers, list);
+}
+
+Finding checkWideListing(std::int32_t a, std::int32_t b, std::int32_t cut, unsigned workers)
+{
+    const primes::PrimeList list = primes::listPrimes(a, b, {.workers = workers});
+    const auto numbers = numbersOfText(list.text());
+    if (!numbers) return concat("the list text of ", rangeName(a, b), " is malformed");
+    if (*numbers != primesBySieve(a, b)) {
+        return concat("the list text of ", rangeName(a, b), " differs from a plain sieve of the range");
+    }
+    if (static_cast<std::size_t>(list.count) != numbers->size() || (list.bytes == nullptr) != (list.size == 0)) {
+        return concat("the listing of ", rangeName(a, b), " has a count or buffer that does not match its text");
+    }
+    const std::int32_t headEnd = static_cast<std::int32_t>(std::min<std::int64_t>(b, std::int64_t{a} + 100));
+    const std::int32_t tailStart = static_cast<std::int32_t>(std::max<std::int64_t>(a, std::int64_t{b} - 100));
+    const std::vector<std::int64_t> head = primesByTest(a, headEnd);
+    const std::vector<std::int64_t> tail = primesByTest(tailStart, b);
+    if (!std::equal(head.begin(), head.end(), numbers->begin()) ||
+        !std::equal(tail.rbegin(), tail.rend(), numbers->rbegin())) {
+        return concat("the ends of the list text of ", rangeName(a, b), " differ from 是否质数");
+    }
+    if (a <= cut && cut < b) {
+        const primes::PrimeList left = primes::listPrimes(a, cut, {.workers = workers});
+        const primes::PrimeList right = primes::listPrimes(cut + 1, b, {.workers = workers});
+        if (std::string(left.text()) + std::string(right.text()) != list.text() ||
+            left.count + right.count != list.count) {
+            return concat("the lists of ", rangeName(a, cut), " and ", rangeName(cut + 1, b),
+                          " do not join to that of ", rangeName(a, b));
+        }
+    }
+    return {};
+}
+
+Finding checkWideListingInput(Bytes bytes)
+{
+    ByteReader in(bytes);
+    const std::int32_t a = in.int32();
+    const std::int64_t span = (in.uint32() & 0xFFFFFF) >> (in.byte() % 24);
+    const std::int64_t b = std::min<std::int64_t>(std::int64_t{a} + span, INT32_MAX);
+    const std::int32_t cut = static_cast<std::int32_t>(a + static_cast<std::int64_t>(in.uint32() % (span + 1)));
+    const unsigned workers = in.byte() % 4;
+    return checkWideListing(a, static_cast<std::int32_t>(b), std::min<std::int32_t>(cut, static_cast<std::int32_t>(b)),
+                            workers);
 }
 
 Finding checkListingInput(Bytes bytes)

@@ -1,4 +1,4 @@
-#include "primes/engine/divisibility.hpp"
+#include "divisibility.hpp"
 
 namespace karvelo::primes {
 

@@ -4,10 +4,12 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <string_view>
 
+#include "divisibility.hpp"
 #include "miller_rabin.hpp"
-#include "primes/engine/divisibility.hpp"
 #include "primes/engine/isprime.hpp"
+#include "trialdivision.hpp"
 
 namespace karvelo::primes {
 
@@ -17,14 +19,7 @@ namespace {
 // numbers lose their small factors among them. At least 17 (3 .. 61), so that a tested cofactor,
 // at least the square of the next prime, is above 61 as the test requires.
 constexpr std::size_t kDivisionsBeforeTest = 64;
-static_assert(kDivisionsBeforeTest >= 17);  // oddDivisors()[16] is 61
-
-const OddDivisors& kOddDivisors = oddDivisors();
-
-// The cofactor is tested only when at least this many primes remain to be tried up to its
-// square root. A test costs about as much as trying 500 of them, and a test of a composite is
-// spent in vain; on random 9-digit numbers anything from 512 to 1024 does about equally well.
-constexpr std::size_t kDivisionsWorthATest = 1024;
+static_assert(kDivisionsBeforeTest >= kIndexAfter61);
 
 // n < 2^31 has at most 30 prime factors.
 constexpr std::size_t kMostFactors = 30;
@@ -35,66 +30,42 @@ constexpr bool aboveRoot(std::uint32_t p, std::uint32_t m)
     return p * p > m;
 }
 
-// The primes are tried kBlock at a time: without a branch per prime the processor runs the
-// multiplications of a block side by side.
-constexpr std::size_t kBlock = 8;
-
-// Whether a prime of the block from index k on divides m.
-bool anyDivides(std::uint32_t m, std::size_t k)
+// When m has no prime factor below divisors[k].prime: the index before which m is to be
+// tested, or the end of the table for no test. The cofactor is tested only when enough primes
+// remain to be tried up to its square root (trialdivision.hpp).
+std::size_t nextTest(const OddDivisors& divisors, std::uint32_t m, std::size_t k)
 {
-    int divides = 0;
-    for (std::size_t j = k; j < k + kBlock; ++j) {
-        divides |= exactQuotient(m, kOddDivisors[j]) <= kOddDivisors[j].limit ? 1 : 0;
-    }
-    return divides != 0;
-}
-
-// The first index of [k, end) whose prime divides m or exceeds its square root, or end if there
-// is none: a block at a time while no prime of the block does either, then one by one.
-std::size_t firstStop(std::uint32_t m, std::size_t k, std::size_t end)
-{
-    while (k + kBlock <= end && !aboveRoot(kOddDivisors[k + kBlock - 1].prime, m) && !anyDivides(m, k)) k += kBlock;
-    for (; k < end; ++k) {
-        const OddDivisor& d = kOddDivisors[k];
-        if (aboveRoot(d.prime, m) || exactQuotient(m, d) <= d.limit) break;
-    }
-    return k;
-}
-
-// When m has no prime factor below kOddDivisors[k].prime: the index before which m is to be
-// tested, or the end of the table for no test.
-std::size_t nextTest(std::uint32_t m, std::size_t k)
-{
-    const std::size_t later = k + kDivisionsWorthATest;
-    const bool worthIt = later < kOddDivisors.size() && !aboveRoot(kOddDivisors[later].prime, m);
-    return worthIt ? std::max(k, kDivisionsBeforeTest) : kOddDivisors.size();
+    const std::size_t later = k + divisionsWorthATest();
+    const bool worthIt = later < divisors.size() && !aboveRoot(divisors[later].prime, m);
+    return worthIt ? std::max(k, kDivisionsBeforeTest) : divisors.size();
 }
 
 // Calls add(p) for every prime factor p of n >= 2, ascending, each as often as it divides n.
 template <class Add>
 void forEachPrimeFactor(std::int32_t n, Add&& add)
 {
+    const OddDivisors& divisors = oddDivisors();
     auto m = static_cast<std::uint32_t>(n);  // the part not yet factored, < 2^31
     for (; m % 2 == 0; m /= 2) add(2u);
-    // m has no prime factor below kOddDivisors[k].prime, so it is 1 or a prime once that prime
+    // m has no prime factor below divisors[k].prime, so it is 1 or a prime once that prime
     // exceeds its square root, or once the primality test says so. The last prime of the table,
     // 46349, exceeds the square root of every m < 2^31: every scan stops within the table.
     std::size_t k = 0;
-    std::size_t testAt = nextTest(m, k);
+    std::size_t testAt = nextTest(divisors, m, k);
     for (;;) {
-        k = firstStop(m, k, testAt);
-        const OddDivisor& d = kOddDivisors[k];
+        k = firstDivisorOrRoot(m, k, testAt);
+        const OddDivisor& d = divisors[k];
         if (aboveRoot(d.prime, m)) break;
         if (k == testAt) {
             if (detail::isPrimeByMillerRabin(m)) break;  // m odd, >= 317^2 (k >= 64) > 61
-            testAt = kOddDivisors.size();                // no other test until m changes
+            testAt = divisors.size();                    // no other test until m changes
             continue;
         }
         for (std::uint32_t q = exactQuotient(m, d); q <= d.limit; q = exactQuotient(m, d)) {
             add(d.prime);
             m = q;
         }
-        testAt = nextTest(m, ++k);
+        testAt = nextTest(divisors, m, ++k);
     }
     if (m > 1) add(m);
 }
@@ -138,15 +109,21 @@ std::vector<std::int32_t> primeFactors(std::int32_t n)
 rt::Text factorizationLine(std::int32_t n)
 {
     if (n == 0 || n == 1) return rt::textOfInteger(n) + u"无效";
-    if (是否质数(n)) return rt::textOfInteger(n) + u"是质数";  // a negative n fails here
+    if (n < 0) (void)是否质数(n);  // raises InvalidArgument, as the test of the number typed does
+    // A number is prime when it is its only prime factor: one factorization answers both.
+    std::array<std::uint32_t, kMostFactors> factors;
+    std::size_t count = 0;
+    forEachPrimeFactor(n, [&](std::uint32_t p) { factors[count++] = p; });
     LineBuffer line;
     line.putDigits(static_cast<std::uint32_t>(n));
-    char16_t sign = u'=';
-    forEachPrimeFactor(n, [&](std::uint32_t p) {
-        line.put(sign);
-        line.putDigits(p);
-        sign = u'×';
-    });
+    if (count == 1) {
+        for (const char16_t unit : std::u16string_view(u"是质数")) line.put(unit);
+        return line.text();
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        line.put(k == 0 ? u'=' : u'×');
+        line.putDigits(factors[k]);
+    }
     return line.text();
 }
 

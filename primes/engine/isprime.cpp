@@ -2,29 +2,25 @@
 
 #include <cstddef>
 
+#include "divisibility.hpp"
 #include "miller_rabin.hpp"
-#include "primes/engine/divisibility.hpp"
 #include "runtime/runtime.hpp"
 
 namespace karvelo::primes {
 
 namespace {
 
-// The odd primes 3 .. 61 are tried first: they settle most numbers at the cost of a
-// multiplication each, and they leave the Miller-Rabin test only numbers above 61, of which
-// no base (2, 7, 61) is a multiple.
-constexpr std::size_t kFirstOddPrimes = 17;  // oddDivisors()[16] is 61, [17] is 67
-
-const OddDivisors& kOddDivisors = oddDivisors();
-
 // A number below 67^2 without a prime factor up to 61 is prime.
 constexpr std::uint32_t kSettledBySmallPrimes = 67 * 67;
 
-// For odd m >= 3: whether no prime of 3 .. 61 divides m, m itself aside.
+// For odd m >= 3: whether no prime of 3 .. 61 divides m, m itself aside. These settle most
+// numbers at the cost of a multiplication each, and they leave the Miller-Rabin test only
+// numbers above 61, of which no base (2, 7, 61) is a multiple.
 bool passesSmallOddPrimes(std::uint32_t m)
 {
-    for (std::size_t k = 0; k < kFirstOddPrimes; ++k) {
-        const OddDivisor& d = kOddDivisors[k];
+    const OddDivisors& divisors = oddDivisors();
+    for (std::size_t k = 0; k < kIndexAfter61; ++k) {
+        const OddDivisor& d = divisors[k];
         if (exactQuotient(m, d) <= d.limit) return m == d.prime;
     }
     return true;

@@ -7,124 +7,76 @@
 #include <thread>
 #include <vector>
 
-#include "primes/engine/odd_sieve.hpp"
-#include "primes/engine/page_advice.hpp"
-#include "primes/engine/parallel_chunks.hpp"
-#include "primes/engine/segment_text.hpp"
+#include "listplan.hpp"
+#include "parallel_chunks.hpp"
+#include "primes/engine/listbuffer.hpp"
+#include "rangesieve.hpp"
+#include "segment_text.hpp"
 
 namespace karvelo::primes {
 
 namespace {
 
-using sieve::kChunkBits;
-using sieve::kSegmentBits;
-using sieve::kWordBits;
-
-constexpr std::uint64_t roundDown(std::uint64_t value, std::uint64_t step)
-{
-    return value / step * step;
-}
-
-// The odd numbers from 3 of the range, as bits [first, end), cut into chunks at the multiples
-// of kChunkBits.
-struct OddPlan {
-    std::uint64_t first = 0;
-    std::uint64_t end = 0;
-
-    std::size_t chunks() const { return first >= end ? 0 : (end - 1) / kChunkBits - first / kChunkBits + 1; }
-    std::uint64_t chunkBegin(std::size_t c) const
-    {
-        return std::max(first, roundDown(first, kChunkBits) + c * kChunkBits);
-    }
-    std::uint64_t chunkEnd(std::size_t c) const
-    {
-        return std::min(end, roundDown(first, kChunkBits) + (c + 1) * kChunkBits);
-    }
-};
-
-// Sieves the bits [begin, end) segment by segment and hands each one, trimmed to the range,
-// to visit(words, firstBit).
-template <class Visit>
-void sieveChunk(sieve::SegmentSieve& sieve, std::uint64_t begin, std::uint64_t end, Visit visit)
-{
-    std::uint64_t first = roundDown(begin, kWordBits);
-    const std::uint64_t last = roundDown(end + kWordBits - 1, kWordBits);
-    sieve.seek(first);
-    while (first < last) {
-        const std::uint64_t stop = std::min(last, roundDown(first, kSegmentBits) + kSegmentBits);
-        const std::span<std::uint64_t> words = sieve.next(stop - first);
-        if (begin > first) words.front() &= ~std::uint64_t{0} << (begin - first);
-        if (end < stop) words.back() &= ~(~std::uint64_t{0} << (end % kWordBits));
-        visit(std::span<const std::uint64_t>(words), first);
-        first = stop;
-    }
-}
-
 unsigned workersFor(std::size_t chunks, const ListingOptions& options)
 {
-    unsigned workers = options.workers != 0 ? options.workers : std::thread::hardware_concurrency();
+    const unsigned workers = options.workers != 0 ? options.workers : std::thread::hardware_concurrency();
     return static_cast<unsigned>(std::clamp<std::size_t>(chunks, 1, std::max(workers, 1u)));
 }
 
-std::unique_ptr<char[]> allocateText(std::size_t size, const ListingOptions& options)
+// The text ends where the plan says; a chunk's text that would grow beyond its place (only a
+// fault could make it) is stopped before it is written.
+void checkRoom(std::uint64_t bytes, const char* out, const char* end)
 {
-    if (size > options.maxTextBytes) throw std::bad_alloc();
-    // Not value-initialised: the writing pass stores every byte exactly once.
-    auto bytes = std::make_unique_for_overwrite<char[]>(size);
-    preferHugePages(bytes.get(), size);
-    return bytes;
+    if (bytes > static_cast<std::uint64_t>(end - out)) {
+        throw std::logic_error("listing: a chunk's text outgrows its counted size");
+    }
 }
 
-// The chunks of a range and the workers that sieve them, each with a sieve of its own that it
-// keeps from the counting pass to the writing pass.
-class ChunkWork {
+// 2, 3 and 5, which the wheel leaves out, where they lie in [first, end).
+char* writeSmallPrimes(std::uint64_t first, std::uint64_t end, char* out, const char* textEnd)
+{
+    for (const char digit : {'2', '3', '5'}) {
+        const std::uint64_t p = static_cast<std::uint64_t>(digit - '0');
+        if (first <= p && p < end) {
+            checkRoom(2, out, textEnd);
+            *out++ = digit;
+            *out++ = ' ';
+        }
+    }
+    return out;
+}
+
+// The workers of a listing, each with a sieve of its own, made in its own thread when it takes
+// its first chunk; the first worker's also counts the ends of the range.
+class ChunkWriters {
 public:
-    ChunkWork(const OddPlan& plan, std::uint64_t lastNumber, const ListingOptions& options)
-        : plan_(plan), lastNumber_(lastNumber), sieves_(workersFor(plan.chunks(), options))
+    ChunkWriters(std::uint64_t lastNumber, unsigned workers) : lastNumber_(lastNumber), sieves_(workers) {}
+
+    sieve::WheelSieve& sieve(unsigned worker)
     {
+        if (!sieves_[worker]) sieves_[worker].emplace(lastNumber_);
+        return *sieves_[worker];
     }
 
-    // The primes and text bytes of every chunk.
-    std::vector<sieve::TextSize> measure()
+    // Writes every chunk's text at text + its offset, on all workers; each must fill its bytes.
+    void write(char* text, const std::vector<ListChunk>& chunks)
     {
-        std::vector<sieve::TextSize> sizes(plan_.chunks());
-        forEachChunk(sizes.size(), workers(), [&](unsigned worker, std::size_t c) {
-            visitChunk(worker, c, [&](std::span<const std::uint64_t> words, std::uint64_t first) {
-                const sieve::TextSize size = sieve::measureText(words, first);
-                sizes[c].primes += size.primes;
-                sizes[c].bytes += size.bytes;
-            });
-        });
-        return sizes;
-    }
-
-    // Writes each chunk's text at text + offsets[c]; it must fill sizes[c].bytes exactly.
-    void write(char* text, const std::vector<std::uint64_t>& offsets, const std::vector<sieve::TextSize>& sizes)
-    {
-        forEachChunk(sizes.size(), workers(), [&](unsigned worker, std::size_t c) {
-            char* out = text + offsets[c];
-            visitChunk(worker, c, [&](std::span<const std::uint64_t> words, std::uint64_t first) {
-                out = sieve::writeText(words, first, out);
-            });
-            if (out != text + offsets[c] + sizes[c].bytes) {
-                throw std::logic_error("listing: written text differs from its counted size");
-            }
+        forEachChunk(chunks.size(), static_cast<unsigned>(sieves_.size()), [&](unsigned worker, std::size_t c) {
+            const ListChunk& chunk = chunks[c];
+            const char* const end = text + chunk.offset + chunk.bytes;
+            char* out = writeSmallPrimes(chunk.first, chunk.end, text + chunk.offset, end);
+            sieve::sieveRange(sieve(worker), chunk.first, chunk.end,
+                              [&](std::span<const std::uint64_t> words, std::uint64_t first) {
+                                  checkRoom(sieve::textBytes(words, first), out, end);
+                                  out = sieve::writeText(words, first, out);
+                              });
+            if (out != end) throw std::logic_error("listing: a chunk's text falls short of its counted size");
         });
     }
 
 private:
-    unsigned workers() const { return static_cast<unsigned>(sieves_.size()); }
-
-    template <class Visit>
-    void visitChunk(unsigned worker, std::size_t c, Visit visit)
-    {
-        if (!sieves_[worker]) sieves_[worker].emplace(lastNumber_);  // in the worker's thread
-        sieveChunk(*sieves_[worker], plan_.chunkBegin(c), plan_.chunkEnd(c), visit);
-    }
-
-    OddPlan plan_;
     std::uint64_t lastNumber_;
-    std::vector<std::optional<sieve::SegmentSieve>> sieves_;
+    std::vector<std::optional<sieve::WheelSieve>> sieves_;
 };
 
 }  // namespace
@@ -133,26 +85,19 @@ PrimeList listPrimes(std::int32_t a, std::int32_t b, const ListingOptions& optio
 {
     const std::int64_t low = std::max<std::int64_t>(a, 2);
     if (low > b) return {};
-    const bool withTwo = low == 2;  // "2 " heads the text; the sieve knows odd numbers only
-    const OddPlan plan{static_cast<std::uint64_t>(low) / 2, (static_cast<std::uint64_t>(b) + 1) / 2};
-    ChunkWork work(plan, static_cast<std::uint64_t>(b), options);
+    const auto high = static_cast<std::uint64_t>(b);
+    const std::size_t chunks =
+        static_cast<std::size_t>(high / kChunkNumbers - static_cast<std::uint64_t>(low) / kChunkNumbers + 1);
+    ChunkWriters writers(high, workersFor(chunks, options));
+    const ListPlan plan = planList(writers.sieve(0), static_cast<std::uint64_t>(low), high);
 
-    const std::vector<sieve::TextSize> sizes = work.measure();
-    std::vector<std::uint64_t> offsets(sizes.size());
     PrimeList list;
-    list.size = withTwo ? 2 : 0;
-    std::uint64_t primes = withTwo ? 1 : 0;
-    for (std::size_t c = 0; c < sizes.size(); ++c) {
-        offsets[c] = list.size;
-        list.size += sizes[c].bytes;
-        primes += sizes[c].primes;
-    }
-    list.count = static_cast<std::int32_t>(primes);  // at most 105,097,565 primes below 2^31
+    list.size = plan.bytes;
+    list.count = static_cast<std::int32_t>(plan.primes);  // at most 105,097,565 primes below 2^31
     if (list.size == 0) return list;
-
-    list.bytes = allocateText(list.size, options);
-    if (withTwo) std::copy_n("2 ", 2, list.bytes.get());
-    work.write(list.bytes.get(), offsets, sizes);
+    if (list.size > options.maxTextBytes) throw std::bad_alloc();
+    list.bytes = newListBuffer(list.size);
+    writers.write(list.bytes.get(), plan.chunks);
     return list;
 }
 

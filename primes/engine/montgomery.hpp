@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "primes/engine/divisibility.hpp"
+#include "divisibility.hpp"
 
 namespace karvelo::primes::detail {
 

@@ -1,4 +1,4 @@
-#include "primes/engine/page_advice.hpp"
+#include "page_advice.hpp"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "primes/engine/parallel_chunks.hpp"
+#include "parallel_chunks.hpp"
 
 #include <atomic>
 #include <exception>

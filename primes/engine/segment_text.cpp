@@ -1,67 +1,177 @@
-#include "primes/engine/segment_text.hpp"
+#include "segment_text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstddef>
+#include <cstring>
 
-#include "primes/engine/decimal.hpp"
-#include "primes/engine/odd_sieve.hpp"
+#include "decimal.hpp"
+#include "popcount.hpp"
+#include "wheel.hpp"
 
 namespace karvelo::primes::sieve {
 
 namespace {
 
-// Bit of the first odd number with more than d digits, d = 1 .. 9: 10^d / 2 stands for
-// 10^d + 1. 32-bit numbers have at most 10 digits.
-constexpr std::array<std::uint64_t, 9> kLengthSteps = {5, 50, 500, 5000, 50000, 500000, 5000000, 50000000, 500000000};
+// The text of a number is that of n / 1000, its "thousands", followed by its lowest three digits
+// and the blank. A word's 240 numbers lie in at most two thousands: the text of both is made once
+// per word, each prime picks one of them and adds its last digits from a table.
 
-std::uint64_t countFrom(std::span<const std::uint64_t> words, std::uint64_t bit)
+// The last three digits and the blank of s % 1000, for s = 0 .. 999 + 239, in ASCII, the first
+// in the lowest byte.
+inline constexpr std::array<std::uint32_t, 1000 + kWordNumbers> kLastDigits = [] {
+    std::array<std::uint32_t, 1000 + kWordNumbers> text{};
+    for (std::uint32_t s = 0; s < text.size(); ++s) {
+        const std::uint32_t v = s % 1000;
+        text[s] = ('0' + v / 100) | ('0' + v / 10 % 10) << 8 | ('0' + v % 10) << 16 | std::uint32_t{' '} << 24;
+    }
+    return text;
+}();
+
+// The smallest power of ten above `number`: where the numbers gain a digit.
+std::uint64_t nextPowerOfTen(std::uint64_t number)
 {
-    std::uint64_t count = 0;
-    std::size_t w = bit / kWordBits;
-    if (w >= words.size()) return 0;
-    count += std::popcount(words[w] >> (bit % kWordBits));
-    for (++w; w < words.size(); ++w) count += std::popcount(words[w]);
-    return count;
+    std::uint64_t power = 10;
+    while (power <= number) power *= 10;
+    return power;
 }
 
-// Whether a digit-count step lies strictly inside the segment.
-bool hasLengthStep(std::uint64_t first, std::uint64_t end)
+// The last `Digits` digits of biased digits (decimal.hpp) in ASCII, the first in the lowest byte.
+template <unsigned Digits>
+std::uint64_t lastDigitsText(std::uint64_t biased)
 {
-    for (const std::uint64_t step : kLengthSteps) {
-        if (step > first && step < end) return true;
+    return decimal::textOfDigits(biased - decimal::kBias) >> (8 * (8 - Digits));
+}
+
+// The bits of a word whose offsets lie below t, for t = 0 .. 240.
+inline constexpr std::array<std::uint64_t, kWordNumbers + 1> kBitsBelowOffset = [] {
+    std::array<std::uint64_t, kWordNumbers + 1> masks{};
+    for (std::uint32_t t = 0; t <= kWordNumbers; ++t) {
+        for (unsigned b = 0; b < 64; ++b) {
+            if (kOffsetOfBit[b] < t) masks[t] |= std::uint64_t{1} << b;
+        }
     }
-    return false;
+    return masks;
+}();
+
+// Writes the primes of `bits` of a word whose first number has its last three digits `low` and
+// whose primes all have `thousands`, given as its text (8 bytes, or 4 where it has at most 3
+// digits), followed by their last digits over the thousands' excess: exactly Length + 1 bytes each.
+template <unsigned Length>
+char* putPrimes(std::uint64_t bits, std::uint32_t low, std::uint64_t thousands, char* out)
+{
+    constexpr unsigned kHigh = Length - 3;  // digits of the thousands
+    for (; bits != 0; bits &= bits - 1) {
+        const std::uint32_t s = low + kOffsetOfBit[static_cast<unsigned>(std::countr_zero(bits))];
+        if constexpr (kHigh > 3) {
+            std::memcpy(out, &thousands, 8);
+        } else {
+            const auto shortThousands = static_cast<std::uint32_t>(thousands);
+            std::memcpy(out, &shortThousands, 4);
+        }
+        std::memcpy(out + kHigh, &kLastDigits[s], 4);
+        out += Length + 1;
+    }
+    return out;
+}
+
+// The primes of `count` words from number `first` on, all of which have Length digits, 4 .. 10.
+// A word's primes below the next thousand come first, then those in it.
+template <unsigned Length>
+char* writeRun(const std::uint64_t* words, std::size_t count, std::uint64_t first, char* out)
+{
+    static_assert(Length >= 4 && Length <= 10);
+    constexpr unsigned kHigh = Length - 3;  // digits of the thousands, at most 7: below 10^8
+    auto low = static_cast<std::uint32_t>(first % 1000);
+    std::uint64_t next = decimal::biasedDigitsOf(static_cast<std::uint32_t>(first / 1000));
+    std::uint64_t high = lastDigitsText<kHigh>(next);
+    next = decimal::sumBiased(next, 1);
+    std::uint64_t higher = lastDigitsText<kHigh>(next);
+    for (std::size_t w = 0; w < count; ++w) {
+        const std::uint64_t below = words[w] & kBitsBelowOffset[std::min<std::uint32_t>(1000 - low, kWordNumbers)];
+        out = putPrimes<Length>(below, low, high, out);
+        out = putPrimes<Length>(words[w] ^ below, low, higher, out);
+        low += kWordNumbers;
+        if (low >= 1000) {
+            // The next word begins in the next thousand (below 2^32 / 1000 < 10^7 thousands).
+            low -= 1000;
+            high = higher;
+            next = decimal::sumBiased(next, 1);
+            higher = lastDigitsText<kHigh>(next);
+        }
+    }
+    return out;
+}
+
+char* writeRunOfLength(unsigned length, const std::uint64_t* words, std::size_t count, std::uint64_t first, char* out)
+{
+    switch (length) {
+        case 4: return writeRun<4>(words, count, first, out);
+        case 5: return writeRun<5>(words, count, first, out);
+        case 6: return writeRun<6>(words, count, first, out);
+        case 7: return writeRun<7>(words, count, first, out);
+        case 8: return writeRun<8>(words, count, first, out);
+        case 9: return writeRun<9>(words, count, first, out);
+        default: return writeRun<10>(words, count, first, out);
+    }
+}
+
+// The primes of one word, each written on its own.
+char* writeWord(std::uint64_t bits, std::uint64_t first, char* out)
+{
+    for (; bits != 0; bits &= bits - 1) {
+        const std::uint64_t prime = first + kOffsetOfBit[static_cast<unsigned>(std::countr_zero(bits))];
+        out = decimal::write(out, static_cast<std::uint32_t>(prime), decimal::lengthOf(prime));
+        *out++ = ' ';
+    }
+    return out;
+}
+
+// The primes of the words from number x on (first <= x < first + 240 * words.size()).
+std::uint64_t primesFrom(std::span<const std::uint64_t> words, std::uint64_t first, std::uint64_t x)
+{
+    const std::uint64_t offset = x - first;
+    const auto w = static_cast<std::size_t>(offset / kWordNumbers);
+    const std::uint64_t partial = words[w] & ~kBitsBelowOffset[offset % kWordNumbers];
+    return countBits({&partial, 1}) + countBits(words.subspan(w + 1));
 }
 
 }  // namespace
 
-TextSize measureText(std::span<const std::uint64_t> words, std::uint64_t first)
+std::uint64_t textBytes(std::span<const std::uint64_t> words, std::uint64_t first)
 {
-    const std::uint64_t end = first + words.size() * kWordBits;
-    TextSize size;
-    size.primes = countFrom(words, 0);
-    // Every prime takes the length of the segment's first number plus its blank, and one
-    // digit more for each step it lies above.
-    const unsigned firstLength = decimal::lengthOf(static_cast<std::uint32_t>(numberOf(first)));
-    size.bytes = size.primes * (firstLength + 1);
-    for (const std::uint64_t step : kLengthSteps) {
-        if (step > first && step < end) size.bytes += countFrom(words, step - first);
+    const std::uint64_t end = first + kWordNumbers * words.size();
+    std::uint64_t bytes = countBits(words) * (decimal::lengthOf(first) + 1);
+    for (std::uint64_t power = 10; power < end; power *= 10) {
+        if (power > first) bytes += primesFrom(words, first, power);  // a digit more from here on
     }
-    return size;
+    return bytes;
 }
 
 char* writeText(std::span<const std::uint64_t> words, std::uint64_t first, char* out)
 {
-    const std::uint64_t end = first + words.size() * kWordBits;
-    const bool mixedLengths = hasLengthStep(first, end);
-    const unsigned fixedLength = decimal::lengthOf(static_cast<std::uint32_t>(numberOf(first)));
-    for (std::size_t w = 0; w < words.size(); ++w) {
-        const auto base = static_cast<std::uint32_t>(numberOf(first + w * kWordBits));
-        for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1) {
-            const std::uint32_t prime = base + 2 * static_cast<std::uint32_t>(std::countr_zero(bits));
-            const unsigned length = mixedLengths ? decimal::lengthOf(prime) : fixedLength;
-            out = decimal::write(out, prime, length);
-            *out++ = ' ';
+    std::size_t w = 0;
+    std::uint64_t number = first;  // the first number of word w
+    while (w < words.size()) {
+        if (number < 1000) {  // the few words of numbers below 1000: one by one
+            out = writeWord(words[w], number, out);
+            ++w;
+            number += kWordNumbers;
+            continue;
+        }
+        const std::uint64_t change = nextPowerOfTen(number);
+        const auto run =
+            static_cast<std::size_t>(std::min<std::uint64_t>(words.size() - w, (change - number) / kWordNumbers));
+        if (run > 0) {
+            out = writeRunOfLength(decimal::lengthOf(number), words.data() + w, run, number, out);
+            w += run;
+            number += kWordNumbers * run;
+        }
+        if (w < words.size() && number < change) {  // number < change < number + 240
+            out = writeWord(words[w], number, out);
+            ++w;
+            number += kWordNumbers;
         }
     }
     return out;

@@ -1,4 +1,4 @@
-#include "primes/engine/small_primes.hpp"
+#include "small_primes.hpp"
 
 #include <stdexcept>
 #include <vector>

@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "primes/engine/factorization.hpp"
 #include "primes/engine/isprime.hpp"
@@ -116,6 +117,26 @@ TEST(Factorization, AgreesWithTheLoopOnRandomNumbersItCanAfford)
     }
     EXPECT_GT(compared, 2000);
     EXPECT_GT(shortcuts, 500);
+}
+
+// The line decides primality by the factorization itself: "是质数" exactly where 是否质数 says
+// prime, on numbers of every size, also those whose cofactor is tested early (above 1.5 10^9)
+// and primes and squares of primes built on purpose.
+TEST(Factorization, CallsPrimeExactlyWhatIsPrimeCallsPrime)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::int32_t> any(2, std::numeric_limits<std::int32_t>::max());
+    std::vector<std::int32_t> numbers;
+    for (int trial = 0; trial < 20000; ++trial) numbers.push_back(any(random));
+    for (std::int32_t n = std::numeric_limits<std::int32_t>::max(); numbers.size() < 20200; --n) {
+        if (是否质数(n)) numbers.push_back(n);
+    }
+    for (const std::int32_t p : {46337, 46307, 40009, 10007}) numbers.push_back(p * p);  // below 2^31
+    for (const std::int32_t n : numbers) {
+        const std::string line = rt::utf8Of(factorizationLine(n));
+        const std::string prime = std::to_string(n) + "是质数";
+        ASSERT_EQ(line == prime, 是否质数(n)) << line;
+    }
 }
 
 TEST(PrimeFactors, AreAscendingPrimesWhoseProductIsTheNumber)

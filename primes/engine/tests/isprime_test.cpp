@@ -12,11 +12,11 @@
 #include <random>
 #include <vector>
 
-#include "primes/engine/divisibility.hpp"
+#include "divisibility.hpp"
 #include "primes/engine/isprime.hpp"
-#include "primes/engine/small_primes.hpp"
 #include "reference_loops.hpp"
 #include "runtime/runtime.hpp"
+#include "small_primes.hpp"
 
 namespace karvelo::primes {
 namespace {
@@ -140,8 +140,8 @@ TEST(SmallPrimeTables, HoldThePrimesInOrderWithTheirInverses)
     EXPECT_EQ(primes.back(), 46349u);
     EXPECT_TRUE(std::is_sorted(primes.begin(), primes.end()));
     const auto& divisors = oddDivisors();
-    EXPECT_EQ(divisors[16].prime, 61u);
-    EXPECT_EQ(divisors[17].prime, 67u);
+    EXPECT_EQ(divisors[kIndexAfter61 - 1].prime, 61u);
+    EXPECT_EQ(divisors[kIndexAfter61].prime, 67u);
     for (std::size_t k = 0; k < divisors.size(); ++k) {
         ASSERT_EQ(divisors[k].prime, primes[k + 1]);
         ASSERT_EQ(divisors[k].prime * divisors[k].inverse, 1u) << divisors[k].prime;

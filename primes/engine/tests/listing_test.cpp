@@ -1,19 +1,24 @@
 // The list text of a range: the same text and count as asking 是否质数 about every number,
 // over ranges chosen where a sieve goes wrong (edges, squares of sieving primes, segment and
-// chunk boundaries, the ends of the number range), and the buffer it comes in.
+// chunk boundaries, the ends of the number range), and the buffer it comes in. Ranges too long
+// for the every-divisor loop are compared with a plain sieve, and their ends with the loop.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <new>
 #include <string>
 #include <vector>
 
+#include "listplan.hpp"
+#include "plainsieve.hpp"
+#include "presieve.hpp"
 #include "primes/engine/listing.hpp"
-#include "primes/engine/odd_sieve.hpp"
-#include "primes/engine/small_primes.hpp"
 #include "reference_loops.hpp"
+#include "small_primes.hpp"
+#include "wheel.hpp"
 
 namespace karvelo::primes {
 namespace {
@@ -21,14 +26,14 @@ namespace {
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
-// Numbers where a segment, or a chunk, of the sieve begins: bit k * size stands for 2 k size + 1.
-constexpr std::int64_t kSegmentNumbers = 2 * static_cast<std::int64_t>(sieve::kSegmentBits);
-constexpr std::int64_t kChunkNumbers = 2 * static_cast<std::int64_t>(sieve::kChunkBits);
+// Numbers where a segment, or a chunk, of the sieve begins: their multiples.
+constexpr auto kSegmentNumbers = static_cast<std::int64_t>(sieve::kSegmentNumbers);
+constexpr auto kChunkNumbers = static_cast<std::int64_t>(primes::kChunkNumbers);
 
 void expectSameAsLoop(std::int64_t a, std::int64_t b, const ListingOptions& options = {})
 {
-    const auto low = static_cast<std::int32_t>(std::max<std::int64_t>(a, kMin));
-    const auto high = static_cast<std::int32_t>(std::min<std::int64_t>(b, kMax));
+    const auto low = static_cast<std::int32_t>(std::clamp<std::int64_t>(a, kMin, kMax));
+    const auto high = static_cast<std::int32_t>(std::clamp<std::int64_t>(b, kMin, kMax));
     SCOPED_TRACE(testing::Message() << "[" << low << ", " << high << "]");
     const reference::Listing expected = reference::listingLoop(low, high);
     const PrimeList list = listPrimes(low, high, options);
@@ -197,5 +202,151 @@ TEST(Listing, TextLongerThanTheAllowanceIsABadAlloc)
     EXPECT_EQ(listPrimes(24, 28, options).count, 0);  // an empty list allocates nothing
 }
 
+// ---- Where the sieve and the writer change how they work --------------------------------------
+
+struct Point {
+    const char* name;
+    std::int64_t number;
+};
+
+// Every place where a range's end changes what the listing does: the table's steps (also the
+// L1 blocks of the sieve), the chunks and the segments (counted from 0 here, from the range's
+// start otherwise), the wheel's turns and words, 210 = 2 3 5 7, the pre-sieved primes and the
+// first crossed one with their squares, the last small sieving prime (below 4096) and the first
+// large one with their squares, the largest square of a prime below 2^31, the powers of ten where
+// the primes gain a digit, the last word written one number at a time (below 1000), primes, the
+// int32 limits.
+constexpr std::int64_t kStep = static_cast<std::int64_t>(kCountStep);
+const Point kPoints[] = {
+    {"zero", 0},
+    {"two", 2},
+    {"five", 5},
+    {"seven", 7},
+    {"wheel_turn", 30},
+    {"two_three_five_seven", 210},
+    {"word", sieve::kWordNumbers},
+    {"last_presieved_prime", sieve::kLastPresievedPrime},
+    {"first_crossed_prime", 101},
+    {"square_of_last_presieved", 97 * 97},
+    {"square_of_first_crossed", 101 * 101},
+    {"end_of_single_words", 1000},
+    {"square_of_last_small_sieving_prime", 4093 * 4093},
+    {"square_of_first_large_sieving_prime", 4099 * 4099},
+    {"table_step", kStep},
+    {"segment", kSegmentNumbers},
+    {"chunk", kChunkNumbers},
+    {"third_chunk", 3 * kChunkNumbers},
+    {"ten_thousand", 10000},
+    {"million", 1000000},
+    {"ten_million", 10000000},
+    {"hundred_million", 100000000},
+    {"billion", 1000000000},
+    {"prime_below_billion", 999999937},
+    {"multiple_of_210_below_billion", 999999990},
+    {"table_step_near_billion", 1017 * kStep},
+    {"largest_prime_square", std::int64_t{46337} * 46337},
+    {"last_chunk", 273 * kChunkNumbers},
+    {"last_table_step", 2184 * kStep},
+    {"multiple_of_210_below_max", kMax - kMax % 210},
+    {"prime_below_max", 2147483629},
+    {"max", kMax},
+};
+
+void PrintTo(const Point& p, std::ostream* out)
+{
+    *out << p.name << " " << p.number;
+}
+
+class ListingAround : public testing::TestWithParam<Point> {};
+
+// Every range whose ends lie 0, 1, 30 or 241 numbers on either side of the point (a = b
+// included), against the every-divisor loop; clipped to the int32 numbers.
+TEST_P(ListingAround, GivesTheLoopsListForEveryRangeEndingNearIt)
+{
+    const std::int64_t x = GetParam().number;
+    const std::int64_t ends[] = {x - 241, x - 30, x - 1, x, x + 1, x + 30, x + 241};
+    for (const std::int64_t a : ends) {
+        for (const std::int64_t b : ends) {
+            if (a <= b) expectSameAsLoop(a, b);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, ListingAround, testing::ValuesIn(kPoints),
+                         [](const testing::TestParamInfo<Point>& info) { return std::string(info.param.name); });
+
+// A long range: the whole against the plain sieve, and the first and last few hundred numbers'
+// part against the every-divisor loop.
+void expectSameAsSieveAndLoopAtTheEnds(std::int64_t a, std::int64_t b, unsigned workers)
+{
+    SCOPED_TRACE(testing::Message() << "[" << a << ", " << b << "], " << workers << " workers");
+    ListingOptions options;
+    options.workers = workers;
+    const PrimeList list = listPrimes(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b), options);
+    const std::string expected = reference::plainSieveText(a, b);
+    ASSERT_EQ(list.text(), expected);
+    const std::string head =
+        reference::listingLoop(static_cast<std::int32_t>(a), static_cast<std::int32_t>(a + 300)).text;
+    const std::string tail =
+        reference::listingLoop(static_cast<std::int32_t>(b - 300), static_cast<std::int32_t>(b)).text;
+    EXPECT_TRUE(list.text().starts_with(head)) << head;
+    EXPECT_TRUE(list.text().ends_with(tail)) << tail;
+}
+
+// Ranges of a few chunks, each end near a boundary of a different kind, on one to three workers:
+// the chunks' texts must meet exactly where the table says.
+TEST(ListingAcross, ChunksSegmentsAndStepsOnAnyNumberOfWorkers)
+{
+    struct Range {
+        std::int64_t a, b;
+    };
+    const Range ranges[] = {
+        {kChunkNumbers - 1, 2 * kChunkNumbers + 1},           // ends next to chunk boundaries
+        {kStep + 1, 3 * kChunkNumbers - 1},                   // from a step to a chunk
+        {12345, 12345 + 2 * kSegmentNumbers + 30},            // segments counted from the start
+        {1017 * kStep - 29, 1000000000 + 241},                // across 10^9 and a step
+        {273 * kChunkNumbers - 2 * kStep - 7, kMax},          // the last chunk, up to the last number
+        {2184 * kStep, kMax},                                 // from the last step
+        {-241, kChunkNumbers + kSegmentNumbers},              // from below zero
+        {4099 * 4099 - kSegmentNumbers, 4099 * 4099 + 1000},  // a large sieving prime starts
+    };
+    for (const Range& r : ranges) {
+        for (const unsigned workers : {1u, 2u, 3u}) expectSameAsSieveAndLoopAtTheEnds(r.a, r.b, workers);
+    }
+}
+
+// Ranges with every start and end within a turn of 210 on either side of a table step, one step
+// apart: where the range is counted whole and where by the table, the counts meet exactly.
+TEST(ListingAcross, StartsAndEndsWithinATurnOf210AroundTableSteps)
+{
+    const std::int64_t x = 5 * kStep;
+    const std::int64_t from = x - 210;
+    const std::string whole = reference::plainSieveText(from, x + kStep + 210);
+    // The offset in `whole` of the first prime at or above each number of [from, ...].
+    std::vector<std::size_t> firstAtOrAbove;
+    std::size_t at = 0;
+    for (std::int64_t n = from; at < whole.size(); ++n) {
+        const std::int64_t prime = std::stoll(whole.substr(at, whole.find(' ', at) - at));
+        while (n < prime) {
+            firstAtOrAbove.push_back(at);
+            ++n;
+        }
+        firstAtOrAbove.push_back(at);
+        at = whole.find(' ', at) + 1;
+    }
+    const auto expected = [&](std::int64_t a, std::int64_t b) {
+        const std::size_t end = static_cast<std::size_t>(b + 1 - from) < firstAtOrAbove.size()
+                                    ? firstAtOrAbove[static_cast<std::size_t>(b + 1 - from)]
+                                    : whole.size();
+        const std::size_t begin = firstAtOrAbove[static_cast<std::size_t>(a - from)];
+        return whole.substr(begin, end - begin);
+    };
+    for (std::int64_t a = x - 210; a <= x + 210; a += 19) {
+        for (std::int64_t b = x + kStep - 210; b <= x + kStep + 210; b += 23) {
+            const PrimeList list = listPrimes(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b));
+            ASSERT_EQ(list.text(), expected(a, b)) << "[" << a << ", " << b << "]";
+        }
+    }
+}
 }  // namespace
 }  // namespace karvelo::primes

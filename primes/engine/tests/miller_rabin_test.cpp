@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "../miller_rabin.hpp"
-#include "../montgomery.hpp"
+#include "miller_rabin.hpp"
+#include "montgomery.hpp"
 #include "primes/engine/isprime.hpp"
 #include "reference_loops.hpp"
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "primes/engine/parallel_chunks.hpp"
+#include "parallel_chunks.hpp"
 
 namespace karvelo::primes {
 namespace {

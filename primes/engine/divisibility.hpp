@@ -4,9 +4,10 @@
 // product is m / p (Granlund and Montgomery).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
-#include "primes/engine/small_primes.hpp"
+#include "small_primes.hpp"
 
 namespace karvelo::primes {
 
@@ -35,6 +36,11 @@ using OddDivisors = std::array<OddDivisor, kSmallPrimeCount - 1>;
 
 // The primes 3 .. 46349 in ascending order with their inverses, made once, on first use.
 const OddDivisors& oddDivisors();
+
+// The index of 67 in oddDivisors(), the first prime after 61. Both commands try 3 .. 61 before
+// anything else: the Miller-Rabin test (bases 2, 7, 61) needs a number above 61, and a number
+// below 67^2 without a prime factor up to 61 is prime.
+inline constexpr std::size_t kIndexAfter61 = 17;
 
 // If d.prime divides m: m / d.prime; otherwise a value above d.limit.
 constexpr std::uint32_t exactQuotient(std::uint32_t m, const OddDivisor& d)

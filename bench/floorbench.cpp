@@ -1,0 +1,166 @@
+#include "floorbench.hpp"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "external.hpp"
+#include "primes/engine/listbuffer.hpp"
+#include "primes/engine/listing.hpp"
+#include "report.hpp"
+
+namespace karvelo::bench {
+
+namespace {
+
+constexpr long kPrimes = 50847534;
+constexpr long kBytes = 501959790;
+
+unsigned cores()
+{
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The list's bytes into fresh memory, allocated as the listing allocates its text, each core
+// writing an equal part. The buffer is handed back, to be freed after the clock stops.
+std::unique_ptr<char[]> fill(std::size_t bytes)
+{
+    std::unique_ptr<char[]> buffer = primes::newListBuffer(bytes);
+    const unsigned parts = cores();
+    const std::size_t part = bytes / parts;
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned k = 1; k < parts; ++k) {
+            const std::size_t size = k + 1 == parts ? bytes - k * part : part;
+            helpers.emplace_back([&buffer, k, part, size] { std::memset(buffer.get() + k * part, ' ', size); });
+        }
+        std::memset(buffer.get(), ' ', part);
+    }
+    return buffer;
+}
+
+// A file of its own in /tmp, removed when it goes out of scope.
+class OutputFile {
+public:
+    OutputFile()
+    {
+        char name[] = "/tmp/prime_bench_floor_XXXXXX";
+        const int fd = mkstemp(name);
+        if (fd < 0) throw std::runtime_error("cannot make a temporary file");
+        close(fd);
+        path_ = name;
+    }
+    ~OutputFile() { std::remove(path_.c_str()); }
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// primesieve counting the primes up to 10^9 on every core: the time it reports for its own
+// work (its "Seconds:" line, without its process start), and the wall time of its process.
+struct SieveRun {
+    double own = 0;
+    double process = 0;
+};
+
+SieveRun runPrimesieve(const OutputFile& output)
+{
+    SieveRun run;
+    run.process = runProgram({"primesieve", "1e9", "-c", "-t" + std::to_string(cores()), "--time", "-q"}, "/dev/null",
+                             output.path())
+                      .seconds;
+    std::ifstream in(output.path());
+    for (std::string word; in >> word;) {
+        if (word == "Seconds:") in >> run.own;
+    }
+    if (run.own <= 0) throw std::runtime_error("primesieve printed no time");
+    return run;
+}
+
+struct Medians {
+    std::vector<double> listing, fill, sieveOwn, listingProcess, fillProcess, sieveProcess;
+};
+
+void printFloor(const Medians& m, int rounds)
+{
+    const double listing = medianOf(m.listing);
+    const double fillTime = medianOf(m.fill);
+    const double sieve = medianOf(m.sieveOwn);
+    heading("The floor of the list text of [0, 999999999] (" + std::to_string(kPrimes) + " primes, " +
+            formatBytes(kBytes) + "); medians of " + std::to_string(rounds) + " alternating rounds, " +
+            std::to_string(cores()) + " cores");
+    line("in this process: listing " + formatSeconds(listing) + "; floor " + formatSeconds(sieve + fillTime) +
+         " = primesieve 1e9 -c -t" + std::to_string(cores()) + " " + formatSeconds(sieve) +
+         " (its own time) + the bytes into fresh memory " + formatSeconds(fillTime) + "; listing/floor " +
+         formatRatio(listing, sieve + fillTime) + " (target <= 1.5)");
+    const double listingProcess = medianOf(m.listingProcess);
+    const double fillProcess = medianOf(m.fillProcess);
+    const double sieveProcess = medianOf(m.sieveProcess);
+    line("as whole processes: listing " + formatSeconds(listingProcess) + "; floor " +
+         formatSeconds(sieveProcess + fillProcess) + " = primesieve " + formatSeconds(sieveProcess) +
+         " + a process writing the bytes " + formatSeconds(fillProcess) + "; listing/floor " +
+         formatRatio(listingProcess, sieveProcess + fillProcess) + " (target <= 1.5)");
+    const auto range = [](const std::vector<double>& v) {
+        return formatSeconds(*std::min_element(v.begin(), v.end())) + " .. " +
+               formatSeconds(*std::max_element(v.begin(), v.end()));
+    };
+    line("(ranges: listing " + range(m.listing) + ", primesieve " + range(m.sieveOwn) + ", bytes " + range(m.fill) +
+         "; processes: listing " + range(m.listingProcess) + ", primesieve " + range(m.sieveProcess) + ", bytes " +
+         range(m.fillProcess) + ")");
+}
+
+}  // namespace
+
+int fillOnly(long bytes)
+{
+    const std::unique_ptr<char[]> buffer = fill(static_cast<std::size_t>(bytes));
+    return buffer[static_cast<std::size_t>(bytes) / 2] == ' ' ? 0 : 1;
+}
+
+void benchFloor(int rounds)
+{
+    if (!onPath("primesieve")) {
+        heading("The floor of the list text: primesieve is not installed (Debian package primesieve)");
+        return;
+    }
+    const OutputFile sieveOutput;
+    Medians m;
+    long sink = 0;  // reads the written memory, so that no write is left out
+    for (int round = 0; round < rounds; ++round) {
+        {
+            primes::PrimeList list;
+            m.listing.push_back(secondsOf([&] { list = primes::listPrimes(0, 999999999); }));
+            if (list.count != kPrimes || static_cast<long>(list.size) != kBytes) throw std::logic_error("wrong list");
+        }
+        {
+            std::unique_ptr<char[]> buffer;
+            m.fill.push_back(secondsOf([&] { buffer = fill(kBytes); }));
+            sink += buffer[kBytes - 1];
+        }
+        const SieveRun sieve = runPrimesieve(sieveOutput);
+        m.sieveOwn.push_back(sieve.own);
+        m.sieveProcess.push_back(sieve.process);
+        m.listingProcess.push_back(runProgram({"/proc/self/exe", "--list-only", "0", "999999999",
+                                               std::to_string(kPrimes), std::to_string(kBytes)},
+                                              "/dev/null", "/dev/null")
+                                       .seconds);
+        m.fillProcess.push_back(
+            runProgram({"/proc/self/exe", "--fill-only", std::to_string(kBytes)}, "/dev/null", "/dev/null").seconds);
+    }
+    printFloor(m, rounds);
+    if (sink == 0) line("(nothing written?)");
+}
+
+}  // namespace karvelo::bench
