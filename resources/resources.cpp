@@ -7,8 +7,7 @@ namespace karvelo::resources {
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (const char* name : {":/karvelo-16.png", ":/karvelo.png", ":/karvelo@1.5x.png", ":/karvelo@2x.png",
-                             ":/karvelo-128.png", ":/karvelo-256.png"})
+    for (const char* name : {":/karvelo-16.png", ":/karvelo.png", ":/karvelo@1.5x.png", ":/karvelo@2x.png"})
         icon.addFile(QString::fromLatin1(name));
     return icon;
 }

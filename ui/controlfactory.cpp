@@ -131,9 +131,24 @@ QWidget* makePicture(const ControlRecord&, QWidget* parent)
     return picture;
 }
 
+// A calendar whose buttons that turn the month show Qt's own arrows, whatever icon theme the
+// desktop has. The calendar takes them from the style as it is made; a style looks in the icon
+// theme first, and only when Qt follows the desktop's settings: on a desktop without an icon
+// theme that search reads the theme's index and folders for nothing, two thirds of all the work
+// of making the calendar. Nothing else the calendar does as it is made depends on that setting.
+QCalendarWidget* calendarWithOwnArrows(QWidget* parent)
+{
+    struct DesktopSettingsSetAside {
+        const bool aware = QGuiApplication::desktopSettingsAware();
+        DesktopSettingsSetAside() { QGuiApplication::setDesktopSettingsAware(false); }
+        ~DesktopSettingsSetAside() { QGuiApplication::setDesktopSettingsAware(aware); }
+    } setAside;
+    return new QCalendarWidget(parent);
+}
+
 QWidget* makeMonthView(const ControlRecord&, QWidget* parent)
 {
-    auto* calendar = new QCalendarWidget(parent);
+    auto* calendar = calendarWithOwnArrows(parent);
     QPalette palette = calendar->palette();
     keepActiveColoursWhenInactive(palette, {QPalette::Text, QPalette::WindowText, QPalette::Base, QPalette::Window,
                                             QPalette::Highlight, QPalette::HighlightedText});
@@ -152,6 +167,26 @@ QWidget* makeMonthView(const ControlRecord&, QWidget* parent)
     makeCalendarAccessible(*calendar);
     return calendar;
 }
+
+// An auto-sized caption takes its size the first time it is shown, and after each change of its
+// caption (fitToCaption). Measuring a caption loads its font at its size and the glyphs' metrics:
+// for the captions of a page not yet shown that is work nobody may need, and the identity page
+// alone uses 12 pt and 80.25 pt, two sizes nothing on the first page loads. Until then the label
+// keeps the size of its record.
+class FitWhenFirstShown final : public QObject {
+public:
+    explicit FitWhenFirstShown(QLabel& label) : QObject(&label) { label.installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            fitToCaption(*static_cast<QLabel*>(watched));
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+};
 
 // The list view says over its window when a copy of it cannot get memory; the list stays.
 QWidget* makeListView(const ControlRecord& r, QWidget* parent)
@@ -205,7 +240,7 @@ QWidget* createControl(const ControlRecord& r, QWidget* parent)
     widget->setFont(controlFont(r, parent));
     widget->setGeometry(pixelRect(r.place));
     if (r.kind == ControlKind::Label && (r.flags & kAutoSize)) {
-        fitToCaption(*static_cast<QLabel*>(widget));
+        new FitWhenFirstShown(*static_cast<QLabel*>(widget));
     }
     if (!r.toolTip.empty()) {
         widget->setToolTip(toQString(r.toolTip));

@@ -20,18 +20,22 @@ bool isInstalled(const QStringList& installed, const QString& family)
     return false;
 }
 
-// Qt takes the first family of a font that is installed; the ones after the first are the
-// fallbacks for characters it lacks. When the first one is missing (SimSun, on Linux), Qt asks
-// fontconfig for its stand-ins before it tries the next, for every size and script it loads.
-// Naming the first installed family first, ahead of the same fallbacks, picks the same face
-// without that detour.
-QStringList installedFirst()
+// Qt takes the first family of a font that is installed. When that one is missing (SimSun, on
+// Linux), Qt asks fontconfig for its stand-ins before it tries the next, for every size and script
+// it loads. And when a font names more than one family, Qt asks fontconfig for the fallbacks of
+// each script up front, as it loads the font (a sort of every installed font, each time), to put
+// them after the families named. The first installed family named alone is the same face, and Qt
+// asks for its fallbacks only when a character is missing from it; they are the same fallbacks,
+// for the families after it are the same face or not installed (of AR PL UMing TW, only
+// characters of the Private Use Area are missing from UMing CN, and fontconfig's fallbacks for
+// UMing CN hold them too).
+QStringList installedFamily()
 {
     const QStringList preferred = songFamilies();
     const QStringList installed = QFontDatabase::families();
     for (const QString& family : preferred) {
         if (isInstalled(installed, family)) {
-            return family == preferred.first() ? preferred : QStringList{family} + preferred.mid(1);
+            return {family};
         }
     }
     return preferred;
@@ -51,7 +55,7 @@ QFont songFont(double points)
 {
     QFont font;
     if (qGuiApp != nullptr) {
-        static const QStringList families = installedFirst();  // fonts installed while running are not sought
+        static const QStringList families = installedFamily();  // fonts installed while running are not sought
         font.setFamilies(families);
     } else {
         font.setFamilies(songFamilies());  // no font database yet

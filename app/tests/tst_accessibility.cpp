@@ -414,6 +414,7 @@ void AccessibilityTest::monthButtonsAreNamedForWhatTheyDo()
         if (turned == 0) continue;
         const QString name = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
         QCOMPARE(name, turned < 0 ? QStringLiteral("上个月") : QStringLiteral("下个月"));
+        QVERIFY2(!button->icon().isNull(), qPrintable(name));  // an arrow, though no icon theme is read
         named << name;
     }
     named.sort();

@@ -168,7 +168,8 @@ void CheckCharacterFitTest::songMetricsGiveTheListedSize()
 }
 
 // A caption is drawn from the top of its label, on one line: the ink of its glyphs, below the
-// baseline too, lies inside the label's contents.
+// baseline too, lies inside the label's contents. A label takes its size when its page is first
+// shown, so each page is shown before its captions are measured.
 void CheckCharacterFitTest::everyAutoSizedCaptionHoldsItsInk()
 {
     auto window = showWindow();
@@ -177,6 +178,7 @@ void CheckCharacterFitTest::everyAutoSizedCaptionHoldsItsInk()
          {PrimeListPage::controls(), FactorPage::controls(), IdCheckPage::controls(), DatePage::controls()}) {
         for (const ControlRecord& record : records) {
             if (record.kind != ControlKind::Label || !(record.flags & kAutoSize)) continue;
+            clickTab(*window, record.page);
             const auto& label = control<QLabel>(*window, record.id);
             const QFontMetricsF metrics(label.font());
             const QRectF ink = metrics.tightBoundingRect(label.text());

@@ -4,12 +4,16 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTextLayout>
 
 #include "app/tabcontrol.hpp"
 #include "app/wiring.hpp"
@@ -18,6 +22,37 @@
 
 using namespace karvelo;
 using namespace karvelo::test;
+
+namespace {
+
+// A line of text as the font draws it, black on white.
+QImage drawn(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    QImage image(metrics.horizontalAdvance(text) + 2 * metrics.height(), 2 * metrics.height(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(metrics.height(), metrics.height() + metrics.ascent() / 2), text);
+    return image;
+}
+
+// Whether every character of the text is drawn with a glyph of its own: glyph 0 is a font's
+// "missing" box.
+bool everyCharacterHasAGlyph(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (run.glyphIndexes().contains(0)) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -65,8 +100,11 @@ void MainWindowTest::songFontIsTheFaceItsPreferencesChoose_data()
 
 void MainWindowTest::songFontIsTheFaceItsPreferencesChoose()
 {
-    // The font lists an installed family first, so that Qt seeks no stand-ins for a missing one,
-    // and draws with the face, size and fallbacks that the list of preferences gives.
+    // The font names the installed family alone, so that Qt seeks no stand-ins for a missing one
+    // and no fallbacks before a character needs them. It draws what the window shows as the list
+    // of preferences does: the same face and size, the same glyphs for Chinese, digits, Latin and
+    // full-width punctuation. Characters of other scripts, which the face may lack, still find a
+    // glyph in a fallback (fontconfig's for the face, which may differ from the list's).
     QFETCH(double, points);
     const QStringList preferences{"SimSun", "宋体", "AR PL UMing CN", "AR PL UMing TW"};
     QFont preferred;
@@ -75,14 +113,21 @@ void MainWindowTest::songFontIsTheFaceItsPreferencesChoose()
     preferred.setStyleStrategy(QFont::PreferAntialias);
     const QFont font = songFont(points);
     const QStringList installed = QFontDatabase::families();
+    QCOMPARE(font.families().size(), 1);
     QVERIFY2(installed.contains(font.families().first(), Qt::CaseInsensitive), qPrintable(font.families().join(',')));
-    QCOMPARE(font.families().mid(1), preferences.mid(1));
     const QFontInfo chosen(font), expected(preferred);
     QCOMPARE(chosen.family(), expected.family());
     QCOMPARE(chosen.styleName(), expected.styleName());
     QCOMPARE(chosen.pixelSize(), expected.pixelSize());
-    QCOMPARE(QFontMetricsF(font).horizontalAdvance(QStringLiteral("求质数 0123456789")),
-             QFontMetricsF(preferred).horizontalAdvance(QStringLiteral("求质数 0123456789")));
+    for (const QString& shown : {QStringLiteral("求质数 0123456789 ok Ctrl+C OK，共6个质数，用时0秒"),
+                                 QStringLiteral("２００８年４月２５日，。！？…× 星期五 身份证校验码")}) {
+        QCOMPARE(QFontMetricsF(font).horizontalAdvance(shown), QFontMetricsF(preferred).horizontalAdvance(shown));
+        QVERIFY2(drawn(font, shown) == drawn(preferred, shown), qPrintable(shown));
+    }
+    for (const QString& other : {QStringLiteral("Привет Ελληνικά"), QStringLiteral("مرحبا שלום"),
+                                 QStringLiteral("☺ ♥ € ™"), QStringLiteral("𠀀𪚥 한국어 かな カナ")}) {
+        QVERIFY2(everyCharacterHasAGlyph(preferred, other) <= everyCharacterHasAGlyph(font, other), qPrintable(other));
+    }
 }
 
 void MainWindowTest::tabControlLayout()

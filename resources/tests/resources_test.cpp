@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -111,7 +112,7 @@ private slots:
     void doubleSizeNamesFollowQt();
     void qtPicksDoubleSizeAt200_data();
     void qtPicksDoubleSizeAt200();
-    void applicationIconHasEverySize();
+    void applicationIconHoldsTheWindowSizes();
     void soccerBallPerScale_data();
     void soccerBallPerScale();
     void soccerBallLooksLikeABall_data();
@@ -351,15 +352,24 @@ void ResourcesTest::qtPicksDoubleSizeAt200()
 
 // ---- The helpers the window uses --------------------------------------------------------------
 
-void ResourcesTest::applicationIconHasEverySize()
+// The window's icon holds the sizes a title bar and a task bar show from 100 % to 200 %, each the
+// drawing made for it, not a scaled copy of another size; no larger ones, which the window system
+// would be sent for nothing as the window is shown. (The 64-pixel drawing is the @2x file, which
+// Qt files as the 32-pixel size at twice the scale.)
+void ResourcesTest::applicationIconHoldsTheWindowSizes()
 {
     const QIcon icon = karvelo::resources::applicationIcon();
-    const QList<QSize> sizes = icon.availableSizes();
-    for (int side : {16, 32, 48, 64, 128, 256})
-        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QStringLiteral("no %1 x %1").arg(side)));
-    // The window's 32 x 32 icon is the drawing itself, not a scaled copy of another size.
-    QCOMPARE(comparable(icon.pixmap(QSize(32, 32), 1.0).toImage()),
-             comparable(QImage(QStringLiteral(":/karvelo.png"))));
+    QList<QSize> sizes = icon.availableSizes();
+    // At 200 % Qt also files the @2x drawing under the name of the 32-pixel one: a size twice.
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    sizes.erase(std::unique(sizes.begin(), sizes.end()), sizes.end());
+    QCOMPARE(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {64, 64}}));
+    const std::pair<int, const char*> drawings[] = {
+        {16, ":/karvelo-16.png"}, {32, ":/karvelo.png"}, {48, ":/karvelo@1.5x.png"}};
+    for (const auto& [side, drawing] : drawings) {
+        QCOMPARE(comparable(icon.pixmap(QSize(side, side), 1.0).toImage()),
+                 comparable(QImage(QString::fromLatin1(drawing))));
+    }
 }
 
 void ResourcesTest::soccerBallPerScale_data()

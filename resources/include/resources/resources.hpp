@@ -8,8 +8,10 @@
 
 namespace karvelo::resources {
 
-// The application icon in every size drawn, 16 to 256 pixels: the window and the desktop pick
-// the one that fits. The 32-pixel image is the window's 16-colour icon.
+// The window's icon: the sizes drawn for a title bar and a task bar at 100 % to 200 % display
+// scaling, 16, 32, 48 and 64 pixels. The 32-pixel image is the window's 16-colour icon. Every
+// size is read and sent to the window system as the window is shown; the 128- and 256-pixel
+// drawings are for launchers and menus, which take them from the desktop entry's icons.
 QIcon applicationIcon();
 
 // The soccer ball, 48 x 48 device-independent pixels, from the file drawn for the smallest scale
