@@ -3,12 +3,15 @@
 # on X and through Pellumor.exe under Wine, one after the other in the same run: the upper end
 # typed, Enter pressed, the list painted; then the whole list selected, copied, and pasted into
 # another program (on X: xclip; under Wine: paste.exe, a Windows program reading the clipboard).
-# Prints each side's figures and the Windows/Linux ratios.
-#   bench/desktop.sh PELLUMOR ZIP    (under xvfb-run; ZIP from scripts/windows-zip.sh)
+# Prints each side's figures and the Windows/Linux ratios. Last, Pellumor.exe of the zip (one
+# file) and of the folder of DLLs it used to be (bench/windows-dll-folder.sh) are started in turn
+# in the same prefix: from the start to the window shown, and the memory once it is idle.
+#   bench/desktop.sh PELLUMOR ZIP DLL-FOLDER    (under xvfb-run)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 linux_program=$1
 zip=$2
+dll_folder=$3
 list_bytes=501959790
 source "$here/../scripts/wine/start-zip.sh"
 
@@ -87,3 +90,39 @@ awk '{ t[$1] = $2; m[$1] = $3; p[$1] = $4; pm[$1] = $5 } END {
   printf "Windows / Linux: listing %.2f x (target <= 1.5), its peak memory %.2f x; paste %.2f x, its peak memory %.2f x\n",
     t["Windows"] / t["Linux"], m["Windows"] / m["Linux"], p["Windows"] / p["Linux"], pm["Windows"] / pm["Linux"]
 }' "$results"
+
+# Start-up under Wine: the single file against the folder of DLLs, taking turns, each started from
+# its own folder as a person would; from the start until a window captioned Karvelo exists, then
+# the resident memory once it has been idle for three seconds.
+xdotool key --window "$window" Escape
+"$wineserver" -w 2> /dev/null || true
+"$wine" cmd /c exit 0 > /dev/null 2>&1  # the Wine server up again, as when a person starts a program
+start_once() {
+  local folder=$1 started shown rss
+  started=$(now)
+  (cd "$folder" && exec "$wine" Pellumor.exe > /dev/null 2>&1) &
+  until xdotool search --name '^Karvelo$' > /dev/null 2>&1; do sleep 0.01; done
+  shown=$(now)
+  sleep 3
+  rss=$(for p in $(pgrep -f 'Pellumor\.exe'); do awk '/VmRSS/ {print $2}' "/proc/$p/status" 2> /dev/null; done | sort -n | tail -1)
+  xdotool key --window "$(xdotool search --name '^Karvelo$' | head -1)" Escape
+  while xdotool search --name '^Karvelo$' > /dev/null 2>&1; do sleep 0.1; done
+  awk -v a="$started" -v b="$shown" -v r="$rss" 'BEGIN { printf "%.3f %d\n", b - a, r }'
+}
+rounds=7
+for _ in $(seq $rounds); do
+  echo "single $(start_once "$(dirname "$program")")"
+  echo "dlls $(start_once "$dll_folder")"
+done > "$work/startups"
+awk -v n=$rounds '
+  function median(values, count,   i, j, t) {
+    for (i = 1; i <= count; i++) for (j = i + 1; j <= count; j++) if (values[j] < values[i]) { t = values[i]; values[i] = values[j]; values[j] = t }
+    return count % 2 ? values[(count + 1) / 2] : (values[count / 2] + values[count / 2 + 1]) / 2
+  }
+  { k[$1]++; time[$1, k[$1]] = $2; rss[$1, k[$1]] = $3 }
+  END {
+    for (kind in k) { for (i = 1; i <= k[kind]; i++) { t[i] = time[kind, i]; r[i] = rss[kind, i] }
+      mt[kind] = median(t, k[kind]); mr[kind] = median(r, k[kind]) }
+    printf "Windows start-up (medians of %d, taking turns): one file %.2f s, %.0f MB idle; folder of DLLs %.2f s, %.0f MB idle; one file / DLLs %.2f x and %.2f x\n",
+      n, mt["single"], mr["single"] * 1024 / 1e6, mt["dlls"], mr["dlls"] * 1024 / 1e6, mt["single"] / mt["dlls"], mr["single"] / mr["dlls"]
+  }' "$work/startups"

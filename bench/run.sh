@@ -5,9 +5,11 @@
 # offscreen, against primesieve). Arguments go to prime_bench (--quick leaves out the plain
 # loops), except --desktop: then also bench/desktop.sh, the listing and a paste of the whole list
 # on a virtual X display, through the Linux program and through Pellumor.exe under Wine (built by
-# scripts/windows-zip.sh). Last, startup_bench: Pellumor's start-up until its window is mapped, and
-# its idle memory, against bare_window (a plain Qt program with the same widgets), on a virtual X
-# display; --startup runs that part alone, STARTUP_PAIRS sets its number of pairs (default 20).
+# scripts/windows-zip.sh), and the start-up of Pellumor.exe against the folder of DLLs it was
+# before (bench/windows-dll-folder.sh, whose Qt as DLLs is built once, about 35 minutes). Last,
+# startup_bench: Pellumor's start-up until its window is mapped, and its idle memory, against
+# bare_window (a plain Qt program with the same widgets), on a virtual X display; --startup runs
+# that part alone, STARTUP_PAIRS sets its number of pairs (default 20).
 # KARVELO_BENCH_BUILD chooses the build directory (default: build-bench).
 set -euo pipefail
 
@@ -55,7 +57,8 @@ if $desktop; then
   bash "$root/scripts/deps.sh" tests
   bash "$root/scripts/deps.sh" xclip
   zip=$(bash "$root/scripts/windows-zip.sh" | tail -1)
+  dll_folder=$(bash "$root/bench/windows-dll-folder.sh" | tail -1)
   echo
   xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-    bash "$root/bench/desktop.sh" "$build/app/Pellumor" "$zip"
+    bash "$root/bench/desktop.sh" "$build/app/Pellumor" "$zip" "$dll_folder"
 fi
