@@ -38,12 +38,15 @@ constexpr TabControlRecord kTabControl{.id = MainWindow::SSTab1,
                                        .captionPoints = 10.5,
                                        .tabIndex = 0};
 
+// Label1 is the one control array on two pages: 至 and 之间的质数是: on 求质数, 至 on 日期计算.
+constexpr ControlName kArraysAcrossPages[] = {PrimeListPage::Label1};
+
 constexpr std::u16string_view kAboutPrompt =
     u"Dravin·编制的免费小软件，谢谢大家使用！\r我的邮箱地址karvelo@example.com";
 
 }  // namespace
 
-MainWindow::MainWindow()
+MainWindow::MainWindow() : controls_(kArraysAcrossPages)
 {
     setWindowTitle(QStringLiteral("Karvelo"));
     setWindowIcon(resources::applicationIcon());
@@ -66,25 +69,28 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createControls()
 {
     tab_ = new TabControl(kTabControl, this);
+    controls_.add(kTabControl.id, -1, *tab_);
 
     const std::span<const ControlRecord> pages[] = {PrimeListPage::controls(), FactorPage::controls(),
                                                     IdCheckPage::controls(), DatePage::controls()};
     for (const std::span<const ControlRecord> records : pages) {
         for (const ControlRecord& record : records) {
-            createControl(record, tab_->page(record.page));
+            controls_.add(record.id, record.page, *createControl(record, tab_->page(record.page)));
         }
     }
     for (const std::span<const ControlRecord> records : pages) {
         for (const ControlRecord& record : records) {
-            linkLabel(record, *this);
+            linkLabel(record, controls_);
         }
     }
-    createControl(kAboutButton, this)->raise();
+    QWidget* about = createControl(kAboutButton, this);
+    controls_.add(kAboutButton.id, kAboutButton.page, *about);
+    about->raise();
 
-    primeList_ = std::make_unique<PrimeListPage>(*this);
-    factor_ = std::make_unique<FactorPage>(*this);
-    idCheck_ = std::make_unique<IdCheckPage>(*this);
-    date_ = std::make_unique<DatePage>(*this);
+    primeList_ = std::make_unique<PrimeListPage>(*this, controls_);
+    factor_ = std::make_unique<FactorPage>(*this, controls_);
+    idCheck_ = std::make_unique<IdCheckPage>(*this, controls_);
+    date_ = std::make_unique<DatePage>(*this, controls_);
 }
 
 void MainWindow::chainTabOrder()

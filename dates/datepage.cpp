@@ -5,7 +5,7 @@
 
 #include "dates/engine/datecommand.hpp"
 #include "ui/announce.hpp"
-#include "ui/controlfactory.hpp"
+#include "ui/controlregistry.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
@@ -91,11 +91,10 @@ constexpr ControlId kDateBefore[] = {DatePage::Text1(4), DatePage::Label5, DateP
                                      DatePage::Text1(5)};
 constexpr std::span<const ControlId> kRows[] = {kDaysBetween, kDateAfter, kDateBefore};
 
-QString sentenceOf(const QWidget& window, std::span<const ControlId> row)
+QString sentenceOf(std::span<const QWidget* const> row)
 {
     QString sentence;
-    for (const ControlId id : row) {
-        const auto* widget = window.findChild<QWidget*>(controlObjectName(id));
+    for (const QWidget* widget : row) {
         if (const auto* box = qobject_cast<const QLineEdit*>(widget)) sentence += box->text();
         if (const auto* label = qobject_cast<const QLabel*>(widget)) sentence += label->text();
     }
@@ -121,10 +120,13 @@ std::span<const ControlRecord> DatePage::controls()
     return kControls;
 }
 
-DatePage::DatePage(QWidget& window) : window_(window)
+DatePage::DatePage(QWidget& window, const ControlRegistry& controls) : window_(window)
 {
-    for (int i = 0; i < 6; ++i) text1_[i] = &control<QLineEdit>(window, Text1(i));
-    for (int i = 0; i < 3; ++i) text2_[i] = &control<QLineEdit>(window, Text2(i));
+    for (int i = 0; i < 6; ++i) text1_[i] = &controls.get<QLineEdit>(Text1(i));
+    for (int i = 0; i < 3; ++i) text2_[i] = &controls.get<QLineEdit>(Text2(i));
+    for (int row = 0; row < 3; ++row) {
+        for (const ControlId id : kRows[row]) rows_[row].push_back(&controls.widget(id));
+    }
 }
 
 void DatePage::dateCommand()
@@ -150,7 +152,7 @@ void DatePage::announceRows(int count)
     if (count == 0) return;
     QLineEdit* const lastResult[] = {text2_[0], text1_[3], text1_[5]};
     QStringList sentences;
-    for (int row = 0; row < count; ++row) sentences << sentenceOf(window_, kRows[row]);
+    for (int row = 0; row < count; ++row) sentences << sentenceOf(rows_[row]);
     announce(*lastResult[count - 1], QStringLiteral("日期计算"), sentences.join(QStringLiteral("；")));
 }
 

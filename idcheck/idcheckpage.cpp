@@ -8,6 +8,7 @@
 #include "idcheck/engine/checkcode.hpp"
 #include "ui/announce.hpp"
 #include "ui/controlfactory.hpp"
+#include "ui/controlregistry.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
@@ -91,12 +92,12 @@ std::span<const ControlRecord> IdCheckPage::controls()
     return kControls;
 }
 
-IdCheckPage::IdCheckPage(QWidget& window)
+IdCheckPage::IdCheckPage(QWidget& window, const ControlRegistry& controls)
     : window_(window),
-      number_(control<QLineEdit>(window, 身份证Text1)),
-      result_(control<QLabel>(window, 身份证Label3)),
-      button_(control<QPushButton>(window, 身份证Command1)),
-      help_(control<QPlainTextEdit>(window, Text4))
+      number_(controls.get<QLineEdit>(身份证Text1)),
+      result_(controls.get<QLabel>(身份证Label3)),
+      button_(controls.get<QPushButton>(身份证Command1)),
+      help_(controls.get<QPlainTextEdit>(Text4))
 {
 }
 

@@ -5,7 +5,7 @@
 
 #include "primes/engine/factorization.hpp"
 #include "ui/announce.hpp"
-#include "ui/controlfactory.hpp"
+#include "ui/controlregistry.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
@@ -47,10 +47,10 @@ std::span<const ControlRecord> FactorPage::controls()
     return kControls;
 }
 
-FactorPage::FactorPage(QWidget& window)
+FactorPage::FactorPage(QWidget& window, const ControlRegistry& controls)
     : window_(window),
-      input_(control<QLineEdit>(window, 因式分解Text1)),
-      result_(control<QPlainTextEdit>(window, 因式分解Text2))
+      input_(controls.get<QLineEdit>(因式分解Text1)),
+      result_(controls.get<QPlainTextEdit>(因式分解Text2))
 {
 }
 

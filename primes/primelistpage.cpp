@@ -10,6 +10,7 @@
 #include "primes/engine/listcaption.hpp"
 #include "ui/announce.hpp"
 #include "ui/controlfactory.hpp"
+#include "ui/controlregistry.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
@@ -117,12 +118,12 @@ std::span<const ControlRecord> PrimeListPage::controls()
     return kControls;
 }
 
-PrimeListPage::PrimeListPage(QWidget& window)
+PrimeListPage::PrimeListPage(QWidget& window, const ControlRegistry& controls)
     : window_(window),
-      range_{&control<QLineEdit>(window, 输入(0)), &control<QLineEdit>(window, 输入(1))},
-      list_(control<ListView>(window, RichTextBox1)),
-      status_(control<QLabel>(window, Label2)),
-      help_(control<QPlainTextEdit>(window, Text3))
+      range_{&controls.get<QLineEdit>(输入(0)), &controls.get<QLineEdit>(输入(1))},
+      list_(controls.get<ListView>(RichTextBox1)),
+      status_(controls.get<QLabel>(Label2)),
+      help_(controls.get<QPlainTextEdit>(Text3))
 {
 }
 

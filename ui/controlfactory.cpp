@@ -16,6 +16,7 @@
 #include "listview/listview.hpp"
 #include "namedcaption.hpp"
 #include "resources/resources.hpp"
+#include "ui/controlregistry.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/pixelframes.hpp"
 #include "ui/qtext.hpp"
@@ -220,10 +221,10 @@ QWidget* createControl(const ControlRecord& r, QWidget* parent)
     return widget;
 }
 
-void linkLabel(const ControlRecord& r, const QWidget& window)
+void linkLabel(const ControlRecord& r, const ControlRegistry& controls)
 {
     if (r.labelFor) {
-        control<QLabel>(window, r.id).setBuddy(&control<QWidget>(window, *r.labelFor));
+        controls.get<QLabel>(r.id).setBuddy(&controls.widget(*r.labelFor));
     }
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The program's one window: the tab control SSTab1 with its four pages and the About button 关于,
-// built from the control records of the window and of each page, with every handler attached
-// through the event-wiring table.
+// built from the control records of the window and of each page into one registry of its
+// controls, with every handler attached through the event-wiring table.
 
 #include <memory>
 
 #include <QWidget>
 
 #include "ui/controlrecord.hpp"
+#include "ui/controlregistry.hpp"
 
 namespace karvelo {
 
@@ -33,6 +34,8 @@ public:
     IdCheckPage& idCheckPage() { return *idCheck_; }
     DatePage& datePage() { return *date_; }
     TabControl& tabControl() { return *tab_; }
+    // Every control of the window, by name and index, as the window built it.
+    const ControlRegistry& controls() const { return controls_; }
 
     void aboutClick();  // the About box
     void 退出();        // unloads the window, which ends the program
@@ -45,11 +48,19 @@ private:
     void chainTabOrder();
     void load();
 
+    ControlRegistry controls_;
     TabControl* tab_ = nullptr;
     std::unique_ptr<PrimeListPage> primeList_;
     std::unique_ptr<FactorPage> factor_;
     std::unique_ptr<IdCheckPage> idCheck_;
     std::unique_ptr<DatePage> date_;
 };
+
+// A control of the window, of the kind asked for: how tests and tools reach its widgets.
+template <class Widget>
+Widget& control(const MainWindow& window, ControlId id)
+{
+    return window.controls().get<Widget>(id);
+}
 
 }  // namespace karvelo

@@ -1,6 +1,7 @@
 #pragma once
-// What the GUI tests share: the window built offscreen, controls found by name, and modal message
-// boxes read and dismissed as a person would.
+// What the GUI tests share: the window built offscreen, and modal message boxes read and dismissed
+// as a person would. Tests reach a control through the window's registry (control<Widget>(window,
+// id), app/mainwindow.hpp) or by its objectName (controlObjectName, ui/controlfactory.hpp).
 
 #include <functional>
 #include <memory>

@@ -2,6 +2,7 @@
 // Page "日期计算": the days between two dates, and a date some days after and before a date.
 
 #include <span>
+#include <vector>
 
 #include "ui/controlrecord.hpp"
 
@@ -9,6 +10,8 @@ class QLineEdit;
 class QWidget;
 
 namespace karvelo {
+
+class ControlRegistry;
 
 class DatePage {
 public:
@@ -26,7 +29,8 @@ public:
 
     static std::span<const ControlRecord> controls();
 
-    explicit DatePage(QWidget& window);
+    // The page takes its widgets from the window's controls once they are built.
+    DatePage(QWidget& window, const ControlRegistry& controls);
 
     void dateCommand();  // Click of Command1
 
@@ -37,6 +41,7 @@ private:
     QWidget& window_;
     QLineEdit* text1_[6];
     QLineEdit* text2_[3];
+    std::vector<const QWidget*> rows_[3];  // the boxes and labels of each row, left to right
 };
 
 }  // namespace karvelo

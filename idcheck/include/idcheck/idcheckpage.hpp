@@ -14,6 +14,8 @@ class QWidget;
 
 namespace karvelo {
 
+class ControlRegistry;
+
 class IdCheckPage {
 public:
     static constexpr ControlName 身份证Label2{u"身份证Label2"};
@@ -25,7 +27,8 @@ public:
 
     static std::span<const ControlRecord> controls();
 
-    explicit IdCheckPage(QWidget& window);
+    // The page takes its widgets from the window's controls once they are built.
+    IdCheckPage(QWidget& window, const ControlRegistry& controls);
 
     void load();          // the help text of Text4
     void checkCommand();  // Click of 身份证Command1, Enter in 身份证Text1

@@ -11,6 +11,8 @@ class QWidget;
 
 namespace karvelo {
 
+class ControlRegistry;
+
 class FactorPage {
 public:
     static constexpr ControlName 因式分解Text1{u"因式分解Text1"};
@@ -19,7 +21,8 @@ public:
 
     static std::span<const ControlRecord> controls();
 
-    explicit FactorPage(QWidget& window);
+    // The page takes its widgets from the window's controls once they are built.
+    FactorPage(QWidget& window, const ControlRegistry& controls);
 
     void factorCommand();  // Click of 因式分解, Enter in 因式分解Text1
 

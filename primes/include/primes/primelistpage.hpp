@@ -14,6 +14,7 @@ class QWidget;
 
 namespace karvelo {
 
+class ControlRegistry;
 class ListView;
 
 class PrimeListPage {
@@ -28,7 +29,8 @@ public:
 
     static std::span<const ControlRecord> controls();
 
-    explicit PrimeListPage(QWidget& window);
+    // The page takes its widgets from the window's controls once they are built.
+    PrimeListPage(QWidget& window, const ControlRegistry& controls);
 
     void load();                  // the help text of Text3
     void listCommand();           // Click of 开始, Enter in either range box
