@@ -1,4 +1,4 @@
-#include "listview/listaccessible.hpp"
+#include "listaccessible.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -7,7 +7,7 @@
 #include <QScrollBar>
 
 #include "listview/listview.hpp"
-#include "listview/textsteps.hpp"
+#include "textsteps.hpp"
 
 namespace karvelo {
 namespace {

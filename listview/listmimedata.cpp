@@ -1,4 +1,4 @@
-#include "listview/listmimedata.hpp"
+#include "listmimedata.hpp"
 
 #include <cstring>
 #include <new>

@@ -1,4 +1,4 @@
-#include "listview/listrows.hpp"
+#include "listrows.hpp"
 
 #include <algorithm>
 

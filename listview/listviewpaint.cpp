@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "listview/listview.hpp"
-#include "listview/rowtext.hpp"
+#include "rowtext.hpp"
 
 namespace karvelo {
 

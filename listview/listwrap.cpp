@@ -1,4 +1,4 @@
-#include "listview/listwrap.hpp"
+#include "listwrap.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 
-#include "listview/listrows.hpp"
-#include "listview/scannedrows.hpp"
-#include "listview/textsteps.hpp"
+#include "listrows.hpp"
+#include "scannedrows.hpp"
+#include "textsteps.hpp"
 
 namespace karvelo {
 namespace {

@@ -1,6 +1,6 @@
-#include "listview/rowtext.hpp"
+#include "rowtext.hpp"
 
-#include "listview/textsteps.hpp"
+#include "textsteps.hpp"
 
 namespace karvelo {
 namespace {

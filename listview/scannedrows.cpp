@@ -1,8 +1,8 @@
-#include "listview/scannedrows.hpp"
+#include "scannedrows.hpp"
 
 #include <algorithm>
 
-#include "listview/textsteps.hpp"
+#include "textsteps.hpp"
 
 namespace karvelo {
 namespace {

@@ -1,4 +1,4 @@
-#include "listview/textsteps.hpp"
+#include "textsteps.hpp"
 
 namespace karvelo {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <QGuiApplication>
 
-#include "listview/listmimedata.hpp"
+#include "listmimedata.hpp"
 
 namespace karvelo {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "listview/listrows.hpp"
-#include "listview/scannedrows.hpp"
+#include "listrows.hpp"
+#include "scannedrows.hpp"
 
 namespace karvelo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "listview/textsteps.hpp"
+#include "textsteps.hpp"
 
 namespace karvelo {
 namespace {

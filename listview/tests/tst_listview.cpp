@@ -20,7 +20,7 @@
 #include <QTest>
 #include <QTextLayout>
 
-#include "listview/listmimedata.hpp"
+#include "listmimedata.hpp"
 #include "listview/listview.hpp"
 
 using namespace karvelo;

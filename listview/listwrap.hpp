@@ -7,7 +7,7 @@
 
 #include <QFont>
 
-#include "listview/rowmap.hpp"
+#include "rowmap.hpp"
 
 namespace karvelo {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "listview/rowmap.hpp"
+#include "rowmap.hpp"
 
 namespace karvelo {
 
