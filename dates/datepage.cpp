@@ -12,8 +12,6 @@
 namespace karvelo {
 namespace {
 
-constexpr Colour kBlue = rgb(0, 0, 255);
-
 constexpr ControlRecord box(ControlId id, Twips place, std::u16string_view text, unsigned flags, int maxLength,
                             int tabIndex, std::u16string_view accessibleName)
 {
@@ -143,7 +141,7 @@ void DatePage::dateCommand()
         announceRows(written);
     } catch (const rt::Error&) {
         announceRows(written);
-        messageBox(&window_, u"运行错误！请检查输入。", MessageIcon::Critical);
+        messageBox(&window_, kRunError, MessageIcon::Critical);
     }
 }
 

@@ -15,9 +15,6 @@
 namespace karvelo {
 namespace {
 
-constexpr Colour kNavy = rgb(0, 0, 128);
-constexpr Colour kBlue = rgb(0, 0, 255);
-
 // The sample number is made up: region 990000 belongs to no place, so it is nobody's number.
 constexpr ControlRecord kControls[] = {
     {.kind = ControlKind::Label,
@@ -37,7 +34,7 @@ constexpr ControlRecord kControls[] = {
      .place = {450, 945, 2445, 315},
      .text = u"99000019491001001",
      .fontPoints = 10.5,
-     .foreColour = rgb(0, 0, 0),
+     .foreColour = kBlack,
      .maxLength = 18,
      .tabIndex = 12,
      .accessibleName = u"身份证号码"},
@@ -67,7 +64,7 @@ constexpr ControlRecord kControls[] = {
      .page = 2,
      .place = {1890, 2175, 915, 345},
      .text = u"计算",
-     .backColour = rgb(224, 224, 224),
+     .backColour = kLightGrey,
      .flags = kGraphical,
      .toolTip = u"也可按回车键执行",
      .tabIndex = 13},
@@ -111,7 +108,7 @@ rt::Text IdCheckPage::求校验码(rt::TextView number)
     try {
         return rt::Text(1, checkCharacter(number));
     } catch (const rt::Error&) {
-        messageBox(&window_, u"运行错误！请检查输入。", MessageIcon::Critical, u"求身份证校验码");
+        messageBox(&window_, kRunError, MessageIcon::Critical, u"求身份证校验码");
         return u"?";
     }
 }
@@ -129,12 +126,12 @@ void IdCheckPage::randomFace()
 {
     // −1 (a random number below 2^−25) is no colour: the face then shows black, the nearest one.
     const std::int32_t value = randomFaceValue(rt::nextRandom());
-    setFace(value < 0 ? rgb(0, 0, 0) : static_cast<Colour>(value));
+    setFace(value < 0 ? kBlack : static_cast<Colour>(value));
 }
 
 void IdCheckPage::greyFace()
 {
-    setFace(rgb(192, 192, 192));
+    setFace(kGrey);
 }
 
 void IdCheckPage::setFace(Colour colour)

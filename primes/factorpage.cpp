@@ -27,7 +27,7 @@ constexpr ControlRecord kControls[] = {
      .page = 1,
      .place = {5010, 740, 915, 345},
      .text = u"因式分解",
-     .backColour = rgb(224, 224, 224),
+     .backColour = kLightGrey,
      .flags = kGraphical,
      .tabIndex = 9},
     {.kind = ControlKind::TextBox,
@@ -62,7 +62,7 @@ void FactorPage::factorCommand()
         result_.setPlainText(line);
         announce(result_, result_.accessibleName(), line);
     } catch (const rt::Error&) {
-        messageBox(&window_, u"输入的数据不正确！", MessageIcon::Critical);
+        messageBox(&window_, kBadInput, MessageIcon::Critical);
     }
 }
 

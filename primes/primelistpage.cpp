@@ -17,10 +17,6 @@
 namespace karvelo {
 namespace {
 
-constexpr Colour kNavy = rgb(0, 0, 128);
-constexpr Colour kBlue = rgb(0, 0, 255);
-constexpr Colour kLightGrey = rgb(224, 224, 224);
-
 constexpr ControlRecord kControls[] = {
     {.kind = ControlKind::CommandButton,
      .id = PrimeListPage::开始,
@@ -109,7 +105,6 @@ constexpr std::u16string_view kHelpText =
 
 constexpr std::u16string_view kWorking = u"正在计算，请稍候…";
 constexpr std::u16string_view kError = u"错误";
-constexpr std::u16string_view kBadInput = u"输入的数据不正确！";
 
 }  // namespace
 
