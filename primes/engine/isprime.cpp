@@ -28,7 +28,7 @@ bool passesSmallOddPrimes(std::uint32_t m)
 
 }  // namespace
 
-bool 是否质数(const std::int32_t& n)
+bool 是否质数(std::int32_t n)
 {
     // Trying the divisors up to the square root fails on a negative n already at the square
     // root: the power service gives InvalidArgument for it, and so does this test.

@@ -27,7 +27,7 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 struct Implementation {
     const char* name;
-    bool (*isPrime)(const std::int32_t&);
+    bool (*isPrime)(std::int32_t);
 };
 
 void PrintTo(const Implementation& c, std::ostream* out)

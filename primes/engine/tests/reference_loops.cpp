@@ -83,12 +83,12 @@ std::int32_t trialLimit(std::int32_t n)
     return static_cast<std::int32_t>(wholeOfTenThousandths(count));  // 0 .. 46341
 }
 
-bool isPrimeEveryDivisor(const std::int32_t& n)
+bool isPrimeEveryDivisor(std::int32_t n)
 {
     return !anyEqualQuotients(n, trialLimit(n));
 }
 
-bool isPrimeOneByOne(const std::int32_t& n)
+bool isPrimeOneByOne(std::int32_t n)
 {
     const std::int32_t limit = trialLimit(n);
     bool result = true;

@@ -24,11 +24,11 @@ std::int32_t trialLimit(std::int32_t n);
 // The primality test by its definition: whether no i of 2 .. trialLimit(n) gives equal double
 // and truncated integer quotients n / i. The divisors are taken eight at a time, so that the
 // compiler can divide in vectors: the oracle that 是否质数 must agree with on every number.
-bool isPrimeEveryDivisor(const std::int32_t& n);
+bool isPrimeEveryDivisor(std::int32_t n);
 
 // The same divisor by divisor: L from trialLimit, then for i = 2 .. L the double quotient
 // compared with the truncated integer quotient, leaving at the first equal pair.
-bool isPrimeOneByOne(const std::int32_t& n);
+bool isPrimeOneByOne(std::int32_t n);
 
 // The listing command's loop: the primality test (isPrimeEveryDivisor) on every number of
 // [max(a, 2), b], each prime appended to the text with one blank.
