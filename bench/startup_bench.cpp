@@ -272,10 +272,10 @@ std::vector<double> column(const std::vector<Run>& runs, Field field)
 void printFigure(const char* what, const char* unit, double scale, const std::vector<Run>& ours,
                  const std::vector<Run>& bare, double Run::*field)
 {
-    const double a = median(column(ours, field)) * scale;
-    const double b = median(column(bare, field)) * scale;
-    std::printf("  %-34s %8.1f %-3s  bare Qt program %8.1f %-3s  %.3fx (target <= 1.15)\n", what, a, unit, b, unit,
-                a / b);
+    const double ourFigure = median(column(ours, field)) * scale;
+    const double bareFigure = median(column(bare, field)) * scale;
+    std::printf("  %-34s %8.1f %-3s  bare Qt program %8.1f %-3s  %.3fx (target <= 1.15)\n", what, ourFigure, unit,
+                bareFigure, unit, ourFigure / bareFigure);
 }
 
 // The load of a shared machine drifts over a run; the two runs of a pair saw nearly the same.
@@ -292,9 +292,10 @@ double medianPairRatio(const std::vector<Run>& ours, const std::vector<Run>& bar
 void printDetail(const char* what, const char* unit, double scale, const std::vector<Run>& ours,
                  const std::vector<Run>& bare, double Run::*field)
 {
-    const double a = median(column(ours, field)) * scale;
-    const double b = median(column(bare, field)) * scale;
-    std::printf("    %-32s %8.1f %-3s  bare Qt program %8.1f %-3s  %.3fx\n", what, a, unit, b, unit, a / b);
+    const double ourFigure = median(column(ours, field)) * scale;
+    const double bareFigure = median(column(bare, field)) * scale;
+    std::printf("    %-32s %8.1f %-3s  bare Qt program %8.1f %-3s  %.3fx\n", what, ourFigure, unit, bareFigure, unit,
+                ourFigure / bareFigure);
 }
 
 }  // namespace

@@ -39,12 +39,12 @@ std::optional<DigitMetrics> uniformDigits(const QFontMetricsF& metrics)
     const Width64 digit = toWidth64(metrics.horizontalAdvance(QLatin1Char('0')));
     QString probe;
     for (char first = '0'; first <= '9'; ++first) {
-        const QLatin1Char c(first);
-        if (toWidth64(metrics.horizontalAdvance(c)) != digit || metrics.rightBearing(c) < 0) {
+        const QLatin1Char firstDigit(first);
+        if (toWidth64(metrics.horizontalAdvance(firstDigit)) != digit || metrics.rightBearing(firstDigit) < 0) {
             return std::nullopt;
         }
         for (char second = '0'; second <= '9'; ++second) {
-            probe += c;
+            probe += firstDigit;
             probe += QLatin1Char(second);
             probe += QLatin1Char(' ');
         }

@@ -23,8 +23,9 @@ namespace {
 inline constexpr std::array<std::uint32_t, 1000 + kWordNumbers> kLastDigits = [] {
     std::array<std::uint32_t, 1000 + kWordNumbers> text{};
     for (std::uint32_t s = 0; s < text.size(); ++s) {
-        const std::uint32_t v = s % 1000;
-        text[s] = ('0' + v / 100) | ('0' + v / 10 % 10) << 8 | ('0' + v % 10) << 16 | std::uint32_t{' '} << 24;
+        const std::uint32_t lastThree = s % 1000;
+        text[s] = ('0' + lastThree / 100) | ('0' + lastThree / 10 % 10) << 8 | ('0' + lastThree % 10) << 16 |
+                  std::uint32_t{' '} << 24;
     }
     return text;
 }();
@@ -63,14 +64,14 @@ char* putPrimes(std::uint64_t bits, std::uint32_t low, std::uint64_t thousands, 
 {
     constexpr unsigned kHigh = Length - 3;  // digits of the thousands
     for (; bits != 0; bits &= bits - 1) {
-        const std::uint32_t s = low + kOffsetOfBit[static_cast<unsigned>(std::countr_zero(bits))];
+        const std::uint32_t lastDigits = low + kOffsetOfBit[static_cast<unsigned>(std::countr_zero(bits))];
         if constexpr (kHigh > 3) {
             std::memcpy(out, &thousands, 8);
         } else {
             const auto shortThousands = static_cast<std::uint32_t>(thousands);
             std::memcpy(out, &shortThousands, 4);
         }
-        std::memcpy(out + kHigh, &kLastDigits[s], 4);
+        std::memcpy(out + kHigh, &kLastDigits[lastDigits], 4);
         out += Length + 1;
     }
     return out;
@@ -132,9 +133,9 @@ char* writeWord(std::uint64_t bits, std::uint64_t first, char* out)
 std::uint64_t primesFrom(std::span<const std::uint64_t> words, std::uint64_t first, std::uint64_t x)
 {
     const std::uint64_t offset = x - first;
-    const auto w = static_cast<std::size_t>(offset / kWordNumbers);
-    const std::uint64_t partial = words[w] & ~kBitsBelowOffset[offset % kWordNumbers];
-    return countBits({&partial, 1}) + countBits(words.subspan(w + 1));
+    const auto word = static_cast<std::size_t>(offset / kWordNumbers);
+    const std::uint64_t partial = words[word] & ~kBitsBelowOffset[offset % kWordNumbers];
+    return countBits({&partial, 1}) + countBits(words.subspan(word + 1));
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 
 namespace karvelo {
 
-// Row 1: |d0 − d1| as text-of-number, the two texts read by the date reader ("366", "366.5").
+// Row 1: the distance between the two dates as text-of-number, both texts read by the date
+// reader ("366", "366.5").
 rt::Text daysBetween(rt::TextView firstDate, rt::TextView secondDate);
 
 // Row 2: the date `days` after `date`, with its weekday ("2008-5-5星期一"). The day count goes

@@ -13,8 +13,8 @@ namespace karvelo {
 // digit as number-from-text reads it (full-width digits are digits).
 char16_t checkCharacter(rt::TextView number);
 
-// r × 2^24 − 1 rounded to a 32-bit integer: −1 for r below 2^−25, else a colour value
+// random × 2^24 − 1 rounded to a 32-bit integer: −1 for random below 2^−25, else a colour value
 // 0 .. 16777214 (red + 256 × green + 65536 × blue).
-std::int32_t randomFaceValue(float r);
+std::int32_t randomFaceValue(float random);
 
 }  // namespace karvelo
