@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "fuzz/properties/targets.hpp"
+#include "testsupport/namedcases.hpp"
 
 namespace {
 
@@ -25,11 +26,7 @@ struct Regression {
     const char* broken;       // what the input broke, and where the fault was
 };
 
-// The case's name in place of its bytes, in test names and failure messages.
-void PrintTo(const Regression& regression, std::ostream* out)
-{
-    *out << regression.name;
-}
+using karvelo::testsupport::PrintTo;  // the case's name in test names and failure messages
 
 const Regression kRegressions[] = {
     {"DecimalBeyondDoubleIsAnOverflow", "number_text_roundtrip",
@@ -57,19 +54,12 @@ TEST_P(FuzzRegression, HoldsEveryPropertyOfItsTarget)
     EXPECT_EQ(target->check({data, regression.bytes.size()}), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, FuzzRegression, testing::ValuesIn(kRegressions),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, FuzzRegression, testing::ValuesIn(kRegressions), karvelo::testsupport::caseName);
 
 }  // namespace
 
 namespace karvelo::fuzz {
-
-// The target's name in place of its bytes.
-void PrintTo(const Target& target, std::ostream* out)
-{
-    *out << target.name;
-}
-
+using testsupport::PrintTo;  // the target's name in test names and failure messages
 }  // namespace karvelo::fuzz
 
 namespace {
@@ -92,6 +82,6 @@ TEST_P(FuzzSeeds, HoldEveryPropertyOfTheirTarget)
 
 INSTANTIATE_TEST_SUITE_P(Corpus, FuzzSeeds,
                          testing::ValuesIn(karvelo::fuzz::allTargets().begin(), karvelo::fuzz::allTargets().end()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         karvelo::testsupport::caseName);
 
 }  // namespace

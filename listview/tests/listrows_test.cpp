@@ -8,6 +8,7 @@
 
 #include "listrows.hpp"
 #include "scannedrows.hpp"
+#include "testsupport/namedcases.hpp"
 
 namespace karvelo {
 namespace {
@@ -74,10 +75,7 @@ struct GroupCase {
     std::vector<DigitGroup> groups;
 };
 
-void PrintTo(const GroupCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using testsupport::PrintTo;  // the case's name in test names and failure messages
 
 class DigitGroupsTest : public testing::TestWithParam<GroupCase> {};
 
@@ -96,17 +94,12 @@ INSTANTIATE_TEST_SUITE_P(Lists, DigitGroupsTest,
                                          GroupCase{"DigitCountSkipped", "7 101 ", {{0, 1, 1}, {2, 1, 3}}},
                                          GroupCase{"SingleNumber", "999999937 ", {{0, 1, 9}}},
                                          GroupCase{"ThreeGroups", "5 7 97 101 ", {{0, 2, 1}, {4, 1, 2}, {7, 1, 3}}}),
-                         [](const auto& info) { return info.param.name; });
+                         testsupport::caseName);
 
 struct TextCase {
     const char* name;
     std::string text;
 };
-
-void PrintTo(const TextCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class NotAListTest : public testing::TestWithParam<TextCase> {};
 
@@ -123,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, NotAListTest,
                                          TextCase{"NotDigits", "\xe8\xaf\xb7\xe6\x93\x8d"},
                                          TextCase{"LetterInANumber", "2 3 5 7 1x "},
                                          TextCase{"LongerThanAnyNumber", std::string(30, '1') + ' '}),
-                         [](const auto& info) { return info.param.name; });
+                         testsupport::caseName);
 
 struct WrapCase {
     const char* name;
@@ -131,11 +124,6 @@ struct WrapCase {
     Width64 digit;
     Width64 blank;
 };
-
-void PrintTo(const WrapCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class ListRowsTest : public testing::TestWithParam<WrapCase> {};
 
@@ -187,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WrapCase{"EveryDigitCountOnce", "2 31 401 5003 60007 700001 8000009 ", 7 * 64, 7 * 64},
                     WrapCase{"ShortGroupsInOneRow", numbersFrom(7, 130, 41) + numbersFrom(1009, 1100, 91), 448, 192},
                     WrapCase{"LongGroups", numbersFrom(5, 100005, 97), 7 * 64, 7 * 64}),
-    [](const auto& info) { return info.param.name; });
+    testsupport::caseName);
 
 TEST(ListRows, AnEmptyTextHasOneEmptyRow)
 {
@@ -228,11 +216,6 @@ struct ScanCase {
     std::vector<std::size_t> starts;
 };
 
-void PrintTo(const ScanCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class ScannedRowsTest : public testing::TestWithParam<ScanCase> {};
 
 TEST_P(ScannedRowsTest, WrapsAtBlanksAndCutsLongWords)
@@ -255,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ScannedRowsTest,
                                          ScanCase{"LongWordCut", "abcdefg hi", 3 * 64, {0, 3, 6, 8}},
                                          ScanCase{"CutBetweenCharacters", "\xe8\xaf\xb7\xe6\x93\x8d", 4 * 64, {0, 3}},
                                          ScanCase{"LeadingBlanks", "  ab cd", 4 * 64, {0, 5}}),
-                         [](const auto& info) { return info.param.name; });
+                         testsupport::caseName);
 
 TEST(ScannedRows, AnEmptyTextHasOneEmptyRow)
 {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/namedcases.hpp"
 #include "textsteps.hpp"
 
 namespace karvelo {
 namespace {
+
+using testsupport::PrintTo;  // the case's name in test names and failure messages
 
 // "请操作" is three characters of three bytes each; U+1F600 is one character of four bytes and
 // two UTF-16 units.
@@ -53,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Positions, WordsTest,
                                          WordCase{"RightAfterAWord", 5, {3, 5}, 7, 3},
                                          WordCase{"BetweenTwoBlanks", 6, {6, 6}, 7, 3},
                                          WordCase{"EndOfText", 10, {10, 10}, 10, 7}),
-                         [](const auto& info) { return info.param.name; });
+                         testsupport::caseName);
 
 TEST(TextSteps, Utf16UnitsOfEachCharacter)
 {

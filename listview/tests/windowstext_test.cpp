@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "testsupport/namedcases.hpp"
 #include "windowsclipboard.hpp"
 
 namespace karvelo {
 namespace {
+
+using testsupport::PrintTo;  // the case's name in test names and failure messages
 
 struct WindowsTextCase {
     const char* name;
@@ -48,9 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowsText,
                                                          "a\xFF"
                                                          "b",
                                                          L"a\uFFFDb"}),
-                         [](const testing::TestParamInfo<WindowsTextCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testsupport::caseName);
 
 }  // namespace
 }  // namespace karvelo

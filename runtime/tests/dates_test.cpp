@@ -9,8 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "civil_equality.hpp"
-#include "error_of.hpp"
 #include "runtime/runtime.hpp"
+#include "testsupport/errorof.hpp"
+#include "testsupport/namedcases.hpp"
 
 using namespace karvelo;
 
@@ -18,7 +19,7 @@ namespace {
 
 using rt::CivilDateTime;
 using rt::ErrorKind;
-using rt_test::errorOf;
+using testsupport::errorOf;
 
 // ---- Known values, both ways ------------------------------------------------------------------
 
@@ -28,11 +29,7 @@ struct KnownDate {
     double value;
 };
 
-// The case's name, in place of its bytes, in test names and failure messages.
-void PrintTo(const KnownDate& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using testsupport::PrintTo;  // the case's name in test names and failure messages
 
 const KnownDate kKnown[] = {
     {"DayZero", {1899, 12, 30, 0, 0, 0}, 0.0},
@@ -62,8 +59,7 @@ TEST_P(KnownDates, ValueToCivil)
     EXPECT_EQ(rt::civilOfDate(GetParam().value), GetParam().civil);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KnownDates, testing::ValuesIn(kKnown),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, KnownDates, testing::ValuesIn(kKnown), testsupport::caseName);
 
 // ---- Times rounded to the second --------------------------------------------------------------
 
@@ -72,11 +68,6 @@ struct RoundedTime {
     double value;
     CivilDateTime civil;
 };
-
-void PrintTo(const RoundedTime& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 constexpr double kSecond = 1.0 / 86400.0;
 
@@ -98,8 +89,7 @@ TEST_P(RoundedTimes, GoToTheNearestSecondOnTheTimeline)
     EXPECT_EQ(rt::civilOfDate(GetParam().value), GetParam().civil);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RoundedTimes, testing::ValuesIn(kRounded),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, RoundedTimes, testing::ValuesIn(kRounded), testsupport::caseName);
 
 // ---- The range ----------------------------------------------------------------------------------
 
@@ -107,11 +97,6 @@ struct OutOfRange {
     const char* name;
     double value;
 };
-
-void PrintTo(const OutOfRange& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 const OutOfRange kOutOfRange[] = {
     {"LowerBound", -657435.0},
@@ -134,8 +119,7 @@ TEST_P(DatesOutOfRange, Overflow)
     EXPECT_EQ(errorOf([=] { rt::textOfDate(value); }), ErrorKind::Overflow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DatesOutOfRange, testing::ValuesIn(kOutOfRange),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DatesOutOfRange, testing::ValuesIn(kOutOfRange), testsupport::caseName);
 
 TEST(DateFromNumber, GivesTheValueItselfInsideTheRange)
 {
@@ -152,11 +136,6 @@ struct BadCivil {
     CivilDateTime civil;
     ErrorKind error;
 };
-
-void PrintTo(const BadCivil& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 const BadCivil kBadCivil[] = {
     {"February30", {2008, 2, 30, 0, 0, 0}, ErrorKind::TypeMismatch},
@@ -181,8 +160,7 @@ TEST_P(DateFromCivilRefuses, WithItsError)
     EXPECT_EQ(errorOf([] { rt::dateFromCivil(GetParam().civil); }), GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DateFromCivilRefuses, testing::ValuesIn(kBadCivil),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DateFromCivilRefuses, testing::ValuesIn(kBadCivil), testsupport::caseName);
 
 // ---- Every day of the range -------------------------------------------------------------------
 
@@ -246,11 +224,6 @@ struct WeekdayCase {
     int weekday;
 };
 
-void PrintTo(const WeekdayCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 const WeekdayCase kWeekdays[] = {
     {"DayZeroSaturday", u"1899-12-30", 6},    {"DayBeforeZeroFriday", u"1899-12-29 6:00:00", 5},
     {"FirstOf1900Monday", u"1900-1-1", 1},    {"April15Of2008Tuesday", u"2008-4-15", 2},
@@ -267,8 +240,7 @@ TEST_P(Weekday, CountsFromMonday)
     EXPECT_EQ(rt::weekday(GetParam().text), GetParam().weekday);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Weekday, testing::ValuesIn(kWeekdays),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Weekday, testing::ValuesIn(kWeekdays), testsupport::caseName);
 
 TEST(Weekday, FailsAsDateFromTextDoes)
 {

@@ -8,15 +8,16 @@
 #include <gtest/gtest.h>
 
 #include "civil_equality.hpp"
-#include "error_of.hpp"
 #include "runtime/runtime.hpp"
+#include "testsupport/errorof.hpp"
+#include "testsupport/namedcases.hpp"
 
 using namespace karvelo;
 
 namespace {
 
 using rt::ErrorKind;
-using rt_test::errorOf;
+using testsupport::errorOf;
 
 constexpr double kSecond = 1.0 / 86400.0;
 
@@ -28,11 +29,7 @@ struct WrittenDate {
     rt::TextView text;
 };
 
-// The case's name, in place of its bytes, in test names and failure messages.
-void PrintTo(const WrittenDate& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using testsupport::PrintTo;  // the case's name in test names and failure messages
 
 const WrittenDate kWritten[] = {
     {"NoLeadingZerosInMonthAndDay", 39563.0, u"2008-4-25"},
@@ -63,8 +60,7 @@ TEST_P(TextOfDate, IsReadBackAsTheSameInstant)
     EXPECT_EQ(rt::civilOfDate(back), rt::civilOfDate(GetParam().value));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TextOfDate, testing::ValuesIn(kWritten),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, TextOfDate, testing::ValuesIn(kWritten), testsupport::caseName);
 
 // ---- Reading --------------------------------------------------------------------------------
 
@@ -73,11 +69,6 @@ struct ReadDate {
     rt::TextView text;
     double value;
 };
-
-void PrintTo(const ReadDate& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 const ReadDate kRead[] = {
     {"ChineseForm", u"2008年4月25日", 39563.0},
@@ -114,19 +105,13 @@ TEST_P(DateFromText, ReadsTheDate)
     EXPECT_EQ(rt::dateFromText(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DateFromText, testing::ValuesIn(kRead),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DateFromText, testing::ValuesIn(kRead), testsupport::caseName);
 
 struct RefusedDate {
     const char* name;
     rt::TextView text;
     ErrorKind error;
 };
-
-void PrintTo(const RefusedDate& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 const RefusedDate kRefused[] = {
     {"Empty", u"", ErrorKind::TypeMismatch},
@@ -171,8 +156,7 @@ TEST_P(DateFromTextRefuses, WithItsError)
     EXPECT_EQ(errorOf([] { rt::dateFromText(GetParam().text); }), GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DateFromTextRefuses, testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DateFromTextRefuses, testing::ValuesIn(kRefused), testsupport::caseName);
 
 // ---- Round trips ------------------------------------------------------------------------------
 

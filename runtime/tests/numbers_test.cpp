@@ -9,20 +9,16 @@
 
 #include <gtest/gtest.h>
 
-#include "error_of.hpp"
 #include "runtime/runtime.hpp"
+#include "testsupport/errorof.hpp"
+#include "testsupport/namedcases.hpp"
 
 using namespace karvelo;
 
 namespace {
 
 using rt::ErrorKind;
-using rt_test::errorOf;
-
-std::string nameOf(const char* name)
-{
-    return name;
-}
+using testsupport::errorOf;
 
 // ---- Accepted -------------------------------------------------------------------------------
 
@@ -32,11 +28,7 @@ struct AcceptedCase {
     double value;
 };
 
-// The case's name, in place of its bytes, in test names and failure messages.
-void PrintTo(const AcceptedCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using testsupport::PrintTo;  // the case's name in test names and failure messages
 
 const AcceptedCase kAccepted[] = {
     {"Integer", u"42", 42.0},
@@ -72,8 +64,7 @@ TEST_P(NumberFromTextAccepts, GivesTheCorrectlyRoundedValue)
     EXPECT_EQ(rt::numberFromText(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NumberFromTextAccepts, testing::ValuesIn(kAccepted),
-                         [](const auto& info) { return nameOf(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, NumberFromTextAccepts, testing::ValuesIn(kAccepted), testsupport::caseName);
 
 TEST(NumberFromText, KeepsTheSignOfZero)
 {
@@ -107,11 +98,6 @@ struct RefusedCase {
     const char* name;
     rt::TextView text;
 };
-
-void PrintTo(const RefusedCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 const RefusedCase kRefused[] = {
     {"Empty", u""},
@@ -159,8 +145,7 @@ TEST_P(NumberFromTextRefuses, WithTypeMismatch)
     EXPECT_EQ(errorOf([] { rt::numberFromText(GetParam().text); }), ErrorKind::TypeMismatch);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NumberFromTextRefuses, testing::ValuesIn(kRefused),
-                         [](const auto& info) { return nameOf(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, NumberFromTextRefuses, testing::ValuesIn(kRefused), testsupport::caseName);
 
 TEST(NumberFromText, RefusesALongTextWithOneBadUnitAtTheEnd)
 {
@@ -188,8 +173,7 @@ const RefusedCase kOverflowing[] = {
     {"SmallMantissaHugeExponent", u"0.000001e999999999"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, NumberFromTextOverflows, testing::ValuesIn(kOverflowing),
-                         [](const auto& info) { return nameOf(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, NumberFromTextOverflows, testing::ValuesIn(kOverflowing), testsupport::caseName);
 
 // ---- Integer from text ----------------------------------------------------------------------
 
@@ -198,11 +182,6 @@ struct IntegerCase {
     rt::TextView text;
     std::int32_t value;
 };
-
-void PrintTo(const IntegerCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 const IntegerCase kIntegers[] = {
     {"Whole", u"42", 42},
@@ -224,8 +203,7 @@ TEST_P(IntegerFromText, RoundsToNearestTiesToEven)
     EXPECT_EQ(rt::integerFromText(GetParam().text), GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IntegerFromText, testing::ValuesIn(kIntegers),
-                         [](const auto& info) { return nameOf(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, IntegerFromText, testing::ValuesIn(kIntegers), testsupport::caseName);
 
 TEST(IntegerFromText, FailsOutsideInt32AndForNonNumbers)
 {

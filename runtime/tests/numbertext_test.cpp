@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/runtime.hpp"
+#include "testsupport/namedcases.hpp"
 
 using namespace karvelo;
 
@@ -21,11 +22,7 @@ struct IntegerTextCase {
     rt::TextView text;
 };
 
-// The case's name, in place of its bytes, in test names and failure messages.
-void PrintTo(const IntegerTextCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using testsupport::PrintTo;  // the case's name in test names and failure messages
 
 const IntegerTextCase kIntegers[] = {
     {"Zero", 0, u"0"},
@@ -43,19 +40,13 @@ TEST_P(TextOfInteger, WritesDecimalDigits)
     EXPECT_EQ(rt::textOfInteger(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TextOfInteger, testing::ValuesIn(kIntegers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, TextOfInteger, testing::ValuesIn(kIntegers), testsupport::caseName);
 
 struct NumberTextCase {
     const char* name;
     double value;
     rt::TextView text;
 };
-
-void PrintTo(const NumberTextCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 const NumberTextCase kNumbers[] = {
     {"WholeHasNoPoint", 366.0, u"366"},
@@ -83,8 +74,7 @@ TEST_P(TextOfNumber, WritesAtMostFifteenSignificantDigits)
     EXPECT_EQ(rt::textOfNumber(GetParam().value), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TextOfNumber, testing::ValuesIn(kNumbers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, TextOfNumber, testing::ValuesIn(kNumbers), testsupport::caseName);
 
 TEST(TextOfNumber, IsReadBackByNumberFromText)
 {

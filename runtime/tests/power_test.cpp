@@ -7,15 +7,16 @@
 
 #include <gtest/gtest.h>
 
-#include "error_of.hpp"
 #include "runtime/runtime.hpp"
+#include "testsupport/errorof.hpp"
+#include "testsupport/namedcases.hpp"
 
 using namespace karvelo;
 
 namespace {
 
 using rt::ErrorKind;
-using rt_test::errorOf;
+using testsupport::errorOf;
 
 struct PowerCase {
     const char* name;
@@ -24,11 +25,7 @@ struct PowerCase {
     double result;
 };
 
-// The case's name, in place of its bytes, in test names and failure messages.
-void PrintTo(const PowerCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using testsupport::PrintTo;  // the case's name in test names and failure messages
 
 const PowerCase kResults[] = {
     {"TwoToTheTwentyFourth", 2.0, 24.0, 16777216.0},
@@ -50,8 +47,7 @@ TEST_P(Power, RaisesBaseToExponent)
     EXPECT_EQ(rt::power(GetParam().base, GetParam().exponent), GetParam().result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Power, testing::ValuesIn(kResults),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Power, testing::ValuesIn(kResults), testsupport::caseName);
 
 struct PowerErrorCase {
     const char* name;
@@ -59,11 +55,6 @@ struct PowerErrorCase {
     double exponent;
     ErrorKind error;
 };
-
-void PrintTo(const PowerErrorCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -89,7 +80,6 @@ TEST_P(PowerRefuses, WithItsError)
     EXPECT_EQ(errorOf([] { rt::power(GetParam().base, GetParam().exponent); }), GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PowerRefuses, testing::ValuesIn(kErrors),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, PowerRefuses, testing::ValuesIn(kErrors), testsupport::caseName);
 
 }  // namespace

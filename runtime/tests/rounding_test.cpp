@@ -9,14 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include "error_of.hpp"
 #include "runtime/runtime.hpp"
+#include "testsupport/errorof.hpp"
+#include "testsupport/namedcases.hpp"
 
 using namespace karvelo;
 
 namespace {
 
-using rt_test::errorOf;
+using testsupport::errorOf;
 
 // Expected results per target type; nothing means Overflow.
 struct RoundingCase {
@@ -27,11 +28,7 @@ struct RoundingCase {
     std::optional<std::int64_t> uint8;
 };
 
-// The case's name, in place of its bytes, in test names and failure messages.
-void PrintTo(const RoundingCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using testsupport::PrintTo;  // the case's name in test names and failure messages
 
 constexpr auto kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr auto kInf = std::numeric_limits<double>::infinity();
@@ -87,7 +84,6 @@ TEST_P(Rounding, GivesNearestTiesToEvenWithinTheType)
     expectRounding([&] { return rt::roundToUInt8(c.value); }, c.uint8, "uint8");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Rounding, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, Rounding, testing::ValuesIn(kCases), testsupport::caseName);
 
 }  // namespace

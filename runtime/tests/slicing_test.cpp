@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "error_of.hpp"
 #include "runtime/runtime.hpp"
+#include "testsupport/errorof.hpp"
 
 using namespace karvelo;
 
 namespace {
 
 using rt::ErrorKind;
-using rt_test::errorOf;
+using testsupport::errorOf;
 
 const rt::TextView kId = u"11010519491231002X";
 

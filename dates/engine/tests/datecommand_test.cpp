@@ -8,6 +8,7 @@
 
 #include "dates/engine/datecommand.hpp"
 #include "runtime/utf8.hpp"
+#include "testsupport/namedcases.hpp"
 
 namespace karvelo {
 namespace {
@@ -19,10 +20,7 @@ struct RowCase {
     std::optional<std::u16string_view> result;  // nothing: an rt::Error
 };
 
-void PrintTo(const RowCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+using testsupport::PrintTo;  // the case's name in test names and failure messages
 
 std::optional<rt::Text> resultOf(rt::Text (*rule)(rt::TextView, rt::TextView), const RowCase& row)
 {

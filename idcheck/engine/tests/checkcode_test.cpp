@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "idcheck/engine/checkcode.hpp"
+#include "testsupport/errorof.hpp"
+#include "testsupport/namedcases.hpp"
 
 namespace karvelo {
 namespace {
@@ -17,10 +19,7 @@ struct Known {
     char16_t check;
 };
 
-void PrintTo(const Known& known, std::ostream* out)
-{
-    *out << known.name;
-}
+using testsupport::PrintTo;  // the case's name in test names and failure messages
 
 class CheckCharacterKnown : public testing::TestWithParam<Known> {};
 
@@ -44,28 +43,18 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckCharacterKnown,
                                          Known{"sequence_999", u"99030320081231999", u'1'},
                                          Known{"full_width_digits_are_digits", u"１１０１０５１９４９１２３１００２",
                                                u'X'}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 struct Refused {
     const char* name;
     std::u16string number;
 };
 
-void PrintTo(const Refused& refused, std::ostream* out)
-{
-    *out << refused.name;
-}
-
 class CheckCharacterRefused : public testing::TestWithParam<Refused> {};
 
 TEST_P(CheckCharacterRefused, RaisesATypeMismatch)
 {
-    try {
-        checkCharacter(GetParam().number);
-        FAIL() << "accepted";
-    } catch (const rt::Error& error) {
-        EXPECT_EQ(error.kind(), rt::ErrorKind::TypeMismatch);
-    }
+    EXPECT_EQ(testsupport::errorOf([] { (void)checkCharacter(GetParam().number); }), rt::ErrorKind::TypeMismatch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CheckCharacterRefused,
@@ -78,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckCharacterRefused,
                                          Refused{"plus_sign", u"+1010519491231002"},
                                          Refused{"ideographic_blank", u"11010519491231\u3000002"},
                                          Refused{"emoji", u"1101051949123100\U0001F600"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 TEST(RandomFaceValue, RunsFromMinusOneToJustBelowWhite)
 {

@@ -14,6 +14,8 @@
 #include "reference_loops.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/utf8.hpp"
+#include "testsupport/errorof.hpp"
+#include "testsupport/namedcases.hpp"
 
 namespace karvelo::primes {
 namespace {
@@ -61,18 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"square_of_largest_sieving_prime", 2147117569, "2147117569=46337×46337"},
                     LineCase{"thirty_factors", 1073741824,
                              "1073741824=2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2×2"}),
-    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 TEST(Factorization, NegativeNumbersRaiseInvalidArgumentAsTheLoopDoes)
 {
     for (const std::int32_t n : {-1, -100, std::numeric_limits<std::int32_t>::min()}) {
         SCOPED_TRACE(n);
-        try {
-            (void)factorizationLine(n);
-            ADD_FAILURE() << "no error";
-        } catch (const rt::Error& e) {
-            EXPECT_EQ(e.kind(), rt::ErrorKind::InvalidArgument);
-        }
+        EXPECT_EQ(testsupport::errorOf([&] { (void)factorizationLine(n); }), rt::ErrorKind::InvalidArgument);
         EXPECT_THROW((void)reference::factorizationLoop(n), rt::Error);
     }
 }

@@ -17,6 +17,8 @@
 #include "reference_loops.hpp"
 #include "runtime/runtime.hpp"
 #include "small_primes.hpp"
+#include "testsupport/errorof.hpp"
+#include "testsupport/namedcases.hpp"
 
 namespace karvelo::primes {
 namespace {
@@ -30,10 +32,7 @@ struct Implementation {
     bool (*isPrime)(std::int32_t);
 };
 
-void PrintTo(const Implementation& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using testsupport::PrintTo;  // the case's name in test names and failure messages
 
 class BothTests : public testing::TestWithParam<Implementation> {};
 
@@ -41,12 +40,7 @@ TEST_P(BothTests, RaiseInvalidArgumentForNegativeNumbers)
 {
     for (const std::int32_t n : {-1, -2, -7, -49, std::numeric_limits<std::int32_t>::min()}) {
         SCOPED_TRACE(n);
-        try {
-            (void)GetParam().isPrime(n);
-            ADD_FAILURE() << "no error";
-        } catch (const rt::Error& e) {
-            EXPECT_EQ(e.kind(), rt::ErrorKind::InvalidArgument);
-        }
+        EXPECT_EQ(testsupport::errorOf([&] { (void)GetParam().isPrime(n); }), rt::ErrorKind::InvalidArgument);
     }
 }
 
@@ -84,9 +78,7 @@ TEST_P(BothTests, AgreeWithOneByOneLoopOnRandomLargeNumbers)
 INSTANTIATE_TEST_SUITE_P(Table, BothTests,
                          testing::Values(Implementation{"engine", &是否质数},
                                          Implementation{"every_divisor", &reference::isPrimeEveryDivisor}),
-                         [](const testing::TestParamInfo<Implementation>& info) {
-                             return std::string(info.param.name);
-                         });
+                         testsupport::caseName);
 
 // ---- 是否质数 against the every-divisor loop -----------------------------------------------------
 
@@ -127,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, EveryNumberBelowTenMillion,
                                          RangeCase{"from_4_5_million", 4500000, 6299999},
                                          RangeCase{"from_6_3_million", 6300000, 8099999},
                                          RangeCase{"from_8_1_million", 8100000, 9999999}),
-                         [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 // A test that stops at a square root or misses a factor shows it next to the square of a
 // prime; the every-divisor loop is checked there against the literal loop as well.
@@ -174,11 +166,6 @@ struct RandomCase {
     std::uint32_t seed;
 };
 
-void PrintTo(const RandomCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
-
 class RandomNumbers : public testing::TestWithParam<RandomCase> {};
 
 // A million random non-negative 32-bit numbers in four parts of 250,000, each part with its
@@ -200,7 +187,7 @@ TEST_P(RandomNumbers, AgreeWithEveryDivisorLoop)
 INSTANTIATE_TEST_SUITE_P(Parts, RandomNumbers,
                          testing::Values(RandomCase{"seed_1", 1}, RandomCase{"seed_2", 2}, RandomCase{"seed_3", 3},
                                          RandomCase{"seed_4", 4}),
-                         [](const testing::TestParamInfo<RandomCase>& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 }  // namespace
 }  // namespace karvelo::primes

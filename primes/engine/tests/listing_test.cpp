@@ -18,6 +18,7 @@
 #include "primes/engine/listing.hpp"
 #include "reference_loops.hpp"
 #include "small_primes.hpp"
+#include "testsupport/namedcases.hpp"
 #include "wheel.hpp"
 
 namespace karvelo::primes {
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, ListingEdges,
                                          RangeCase{"negative_lower_starts_at_two", -7, 10, "2 3 5 7 ", 4},
                                          RangeCase{"lowest_lower_starts_at_two", kMin, 12, "2 3 5 7 11 ", 5},
                                          RangeCase{"whole_negative_range", kMin, -1, "", 0}),
-                         [](const testing::TestParamInfo<RangeCase>& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 // A sieving prime p first crosses off p * p: around it the sieve errs if it starts too late.
 TEST(Listing, AroundSquaresOfSievingPrimes)
@@ -272,8 +273,7 @@ TEST_P(ListingAround, GivesTheLoopsListForEveryRangeEndingNearIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Boundaries, ListingAround, testing::ValuesIn(kPoints),
-                         [](const testing::TestParamInfo<Point>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boundaries, ListingAround, testing::ValuesIn(kPoints), testsupport::caseName);
 
 // A long range: the whole against the plain sieve, and the first and last few hundred numbers'
 // part against the every-divisor loop.

@@ -13,6 +13,7 @@
 #include "montgomery.hpp"
 #include "primes/engine/isprime.hpp"
 #include "reference_loops.hpp"
+#include "testsupport/namedcases.hpp"
 
 namespace karvelo::primes::detail {
 namespace {
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Moduli, MontgomeryTable,
                                          ModulusCase{"power_of_three", 3486784401u},
                                          ModulusCase{"largest_32_bit_prime", 4294967291u},
                                          ModulusCase{"largest_odd_32_bit", 4294967295u}),
-                         [](const testing::TestParamInfo<ModulusCase>& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 // ---- One base, by its definition -------------------------------------------------------------
 
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FoolingCase{"for_2_and_7_below_1e6", 314821, 61}, FoolingCase{"for_2_and_7_near_1e8", 99115297, 61},
                     FoolingCase{"for_2_and_61_below_1e6", 916327, 7}, FoolingCase{"for_2_and_61_near_1e8", 96904081, 7},
                     FoolingCase{"for_7_and_61_below_1e6", 79381, 2}, FoolingCase{"for_7_and_61_near_1e8", 98907997, 2}),
-    [](const testing::TestParamInfo<FoolingCase>& info) { return std::string(info.param.name); });
+    testsupport::caseName);
 
 }  // namespace
 }  // namespace karvelo::primes::detail

@@ -11,6 +11,7 @@
 #include "listplan.hpp"
 #include "plainsieve.hpp"
 #include "primecounts.hpp"
+#include "testsupport/namedcases.hpp"
 #include "wheelsieve.hpp"
 
 namespace karvelo::primes {
@@ -32,10 +33,7 @@ struct KnownRange {
     std::uint64_t bytes;   // the digits of those primes and a blank each
 };
 
-void PrintTo(const KnownRange& c, std::ostream* out)
-{
-    *out << c.name;
-}
+using testsupport::PrintTo;  // the case's name in test names and failure messages
 
 // pi(10^k) from the literature; the sizes are sum over d of (d + 1) (pi(10^d) - pi(10^(d-1))).
 constexpr KnownRange kKnownRanges[] = {
@@ -79,8 +77,7 @@ TEST_P(KnownCounts, PlanTheirRangeFromTwo)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, KnownCounts, testing::ValuesIn(kKnownRanges),
-                         [](const testing::TestParamInfo<KnownRange>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, KnownCounts, testing::ValuesIn(kKnownRanges), testsupport::caseName);
 
 // Both ways of counting a range, the table with its counted ends and the range counted whole
 // (the shorter is taken), agree with the plain sieve on ranges around the table's steps.

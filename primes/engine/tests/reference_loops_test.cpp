@@ -11,6 +11,8 @@
 #include "primes/engine/isprime.hpp"
 #include "reference_loops.hpp"
 #include "runtime/runtime.hpp"
+#include "testsupport/errorof.hpp"
+#include "testsupport/namedcases.hpp"
 
 namespace karvelo::primes::reference {
 namespace {
@@ -52,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(LowEndAndNamedCases, TrialLimitTable,
                                          LimitCase{"largest_input_prime", 2147483647, 46341, true},
                                          LimitCase{"square_of_46337_found_at_L", 2147117569, 46337, false},
                                          LimitCase{"largest_nine_digit_prime", 999999937, 31623, true}),
-                         [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 // sqrt(k^2 + k) = k + 1/2 - 1/(8k) + O(1/k^2): from k = 2500 on it lies within 0.00005 of
 // k + 1/2, so the four-decimal rounding makes a tie and L is the even one of k and k + 1;
@@ -78,12 +80,7 @@ TEST(TrialLimit, NegativeNumbersAreInvalidArguments)
 {
     for (const std::int32_t n : {-1, -2, -49, std::numeric_limits<std::int32_t>::min()}) {
         SCOPED_TRACE(n);
-        try {
-            (void)trialLimit(n);
-            ADD_FAILURE() << "no error";
-        } catch (const rt::Error& e) {
-            EXPECT_EQ(e.kind(), rt::ErrorKind::InvalidArgument);
-        }
+        EXPECT_EQ(testsupport::errorOf([&] { (void)trialLimit(n); }), rt::ErrorKind::InvalidArgument);
     }
 }
 
@@ -163,18 +160,19 @@ TEST_P(TenThousandthsTable, IsWhatTheTwoHalvesGive)
 // In each of these cases the double product r * 10000 is rounded onto (or off) a half, so
 // that rounding it once more gives the wrong neighbour; the first two are the square roots of
 // 99999999 and 100000001.
-INSTANTIATE_TEST_SUITE_P(
-    ProductRoundingWouldMislead, TenThousandthsTable,
-    testing::Values(FixedPointCase{"root_of_99999999", 0x1.387fffe5c91d1p+13, 99999999},
-                    FixedPointCase{"root_of_100000001", 0x1.3880001a36e2fp+13, 100000001},
-                    FixedPointCase{"just_above_a_half", 0x1.c2da01d7dbf49p+12, 72136255},
-                    FixedPointCase{"just_below_a_half", 0x1.dd7b99c0ebedfp+14, 305589001},
-                    FixedPointCase{"zero", 0.0, 0}, FixedPointCase{"whole_ten_thousandths", 2500.5, 25005000},
-                    FixedPointCase{"exact_tie_to_even_down", 2500.40625, 25004062},
-                    FixedPointCase{"exact_tie_to_even_up", 2500.46875, 25004688},
-                    FixedPointCase{"small_exact_tie_down", 0.03125, 312},
-                    FixedPointCase{"small_exact_tie_up", 0.09375, 938}, FixedPointCase{"tiny", 0x1p-30, 0}),
-    [](const testing::TestParamInfo<FixedPointCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ProductRoundingWouldMislead, TenThousandthsTable,
+                         testing::Values(FixedPointCase{"root_of_99999999", 0x1.387fffe5c91d1p+13, 99999999},
+                                         FixedPointCase{"root_of_100000001", 0x1.3880001a36e2fp+13, 100000001},
+                                         FixedPointCase{"just_above_a_half", 0x1.c2da01d7dbf49p+12, 72136255},
+                                         FixedPointCase{"just_below_a_half", 0x1.dd7b99c0ebedfp+14, 305589001},
+                                         FixedPointCase{"zero", 0.0, 0},
+                                         FixedPointCase{"whole_ten_thousandths", 2500.5, 25005000},
+                                         FixedPointCase{"exact_tie_to_even_down", 2500.40625, 25004062},
+                                         FixedPointCase{"exact_tie_to_even_up", 2500.46875, 25004688},
+                                         FixedPointCase{"small_exact_tie_down", 0.03125, 312},
+                                         FixedPointCase{"small_exact_tie_up", 0.09375, 938},
+                                         FixedPointCase{"tiny", 0x1p-30, 0}),
+                         testsupport::caseName);
 
 TEST(TenThousandths, AgreesWithExactProductNearEveryKindOfTie)
 {

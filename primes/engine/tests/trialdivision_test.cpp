@@ -7,6 +7,7 @@
 #include <random>
 
 #include "divisibility.hpp"
+#include "testsupport/namedcases.hpp"
 #include "trialdivision.hpp"
 
 namespace karvelo::primes {
@@ -27,10 +28,7 @@ struct Scanner {
     std::size_t (*scan)(std::uint32_t, std::size_t, std::size_t);
 };
 
-void PrintTo(const Scanner& s, std::ostream* out)
-{
-    *out << s.name;
-}
+using testsupport::PrintTo;  // the case's name in test names and failure messages
 
 class TrialDivision : public testing::TestWithParam<Scanner> {};
 
@@ -65,7 +63,7 @@ TEST_P(TrialDivision, RunsToTheRootOfTheLargestPrime)
 INSTANTIATE_TEST_SUITE_P(Scanners, TrialDivision,
                          testing::Values(Scanner{"chosen_at_run_time", firstDivisorOrRoot},
                                          Scanner{"blocks_of_eight", firstDivisorOrRootBy8}),
-                         [](const testing::TestParamInfo<Scanner>& info) { return std::string(info.param.name); });
+                         testsupport::caseName);
 
 }  // namespace
 }  // namespace karvelo::primes

@@ -1,5 +1,6 @@
 #pragma once
-// The kind of rt::Error a call throws, for tables that list failures beside results.
+// The kind of rt::Error a call throws, for tables that list failures beside results and for
+// checks that a call fails as it should: EXPECT_EQ(errorOf([&] { (void)f(x); }), ErrorKind::Overflow).
 
 #include <optional>
 #include <ostream>
@@ -21,7 +22,7 @@ inline std::ostream& operator<<(std::ostream& out, ErrorKind kind)
 
 }  // namespace karvelo::rt
 
-namespace karvelo::rt_test {
+namespace karvelo::testsupport {
 
 // The kind of the rt::Error that call throws; nothing when it returns.
 template <typename Call>
@@ -35,4 +36,4 @@ std::optional<rt::ErrorKind> errorOf(Call&& call)
     return std::nullopt;
 }
 
-}  // namespace karvelo::rt_test
+}  // namespace karvelo::testsupport
