@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "small_primes.hpp"
+#include "smallprimes.hpp"
 
 namespace karvelo::primes {
 

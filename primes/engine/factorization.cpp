@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "divisibility.hpp"
-#include "miller_rabin.hpp"
+#include "millerrabin.hpp"
 #include "primes/engine/isprime.hpp"
 #include "trialdivision.hpp"
 

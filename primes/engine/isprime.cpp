@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "divisibility.hpp"
-#include "miller_rabin.hpp"
+#include "millerrabin.hpp"
 #include "runtime/runtime.hpp"
 
 namespace karvelo::primes {

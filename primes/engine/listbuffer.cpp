@@ -1,6 +1,6 @@
 #include "primes/engine/listbuffer.hpp"
 
-#include "page_advice.hpp"
+#include "pageadvice.hpp"
 
 namespace karvelo::primes {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "listplan.hpp"
-#include "parallel_chunks.hpp"
+#include "parallelchunks.hpp"
 #include "primes/engine/listbuffer.hpp"
 #include "rangesieve.hpp"
-#include "segment_text.hpp"
+#include "segmenttext.hpp"
 
 namespace karvelo::primes {
 

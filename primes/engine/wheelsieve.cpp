@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "presieve.hpp"
-#include "small_primes.hpp"
+#include "smallprimes.hpp"
 #include "wheel.hpp"
 
 namespace karvelo::primes::sieve {

@@ -20,8 +20,11 @@
 namespace karvelo::testsupport {
 
 template <class Case>
-concept NamedCase = requires(const Case& namedCase) {
-    { namedCase.name } -> std::convertible_to<std::string_view>;
+concept NamedCase = requires(const Case& namedCase)
+{
+    {
+        namedCase.name
+        } -> std::convertible_to<std::string_view>;
 };
 
 // The case's name in failure messages and after "GetParam() =" in the test list. More

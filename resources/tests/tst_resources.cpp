@@ -421,4 +421,4 @@ void ResourcesTest::soccerBallLooksLikeABall()
 }
 
 QTEST_MAIN(ResourcesTest)
-#include "resources_test.moc"
+#include "tst_resources.moc"

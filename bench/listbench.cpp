@@ -1,4 +1,4 @@
-#include "list_bench.hpp"
+#include "listbench.hpp"
 
 #include <charconv>
 #include <chrono>

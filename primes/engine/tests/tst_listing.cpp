@@ -16,8 +16,8 @@
 #include "plainsieve.hpp"
 #include "presieve.hpp"
 #include "primes/engine/listing.hpp"
-#include "reference_loops.hpp"
-#include "small_primes.hpp"
+#include "referenceloops.hpp"
+#include "smallprimes.hpp"
 #include "testsupport/namedcases.hpp"
 #include "wheel.hpp"
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "civil_equality.hpp"
+#include "civilequality.hpp"
 #include "runtime/runtime.hpp"
 #include "testsupport/errorof.hpp"
 #include "testsupport/namedcases.hpp"

@@ -12,7 +12,7 @@
 #include "plainsieve.hpp"
 #include "popcount.hpp"
 #include "rangesieve.hpp"
-#include "segment_text.hpp"
+#include "segmenttext.hpp"
 
 namespace karvelo::primes {
 namespace {

@@ -3,7 +3,7 @@
 # through: a script that does not compile, a lost icon size, a garbled field or a manifest that
 # asks for elevation or leaves out the DPI awareness fails.
 #   cmake -DWINDRES=<windres> -DRC=<karvelo.rc> -DVERSION_TEXT=1.00 -DVERSION_NUMBERS=1,0,0,0
-#         -DWORK=<scratch folder> -P check_rc.cmake
+#         -DWORK=<scratch folder> -P checkrc.cmake
 
 if(NOT WINDRES)
   message("windres not found: the resource script was not compiled")

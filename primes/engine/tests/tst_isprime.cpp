@@ -14,9 +14,9 @@
 
 #include "divisibility.hpp"
 #include "primes/engine/isprime.hpp"
-#include "reference_loops.hpp"
+#include "referenceloops.hpp"
 #include "runtime/runtime.hpp"
-#include "small_primes.hpp"
+#include "smallprimes.hpp"
 #include "testsupport/errorof.hpp"
 #include "testsupport/namedcases.hpp"
 

@@ -1,4 +1,4 @@
-#include "segment_text.hpp"
+#include "segmenttext.hpp"
 
 #include <algorithm>
 #include <array>

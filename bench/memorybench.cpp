@@ -1,4 +1,4 @@
-#include "memory_bench.hpp"
+#include "memorybench.hpp"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "miller_rabin.hpp"
+#include "millerrabin.hpp"
 
 #include <bit>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "small_primes.hpp"
+#include "smallprimes.hpp"
 
 #include <stdexcept>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "reference_loops.hpp"
+#include "referenceloops.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "parallel_chunks.hpp"
+#include "parallelchunks.hpp"
 
 #include <atomic>
 #include <exception>

@@ -9,10 +9,10 @@
 #include <random>
 #include <string>
 
-#include "miller_rabin.hpp"
+#include "millerrabin.hpp"
 #include "montgomery.hpp"
 #include "primes/engine/isprime.hpp"
-#include "reference_loops.hpp"
+#include "referenceloops.hpp"
 #include "testsupport/namedcases.hpp"
 
 namespace karvelo::primes::detail {

@@ -11,7 +11,7 @@
 
 #include "primes/engine/factorization.hpp"
 #include "primes/engine/isprime.hpp"
-#include "reference_loops.hpp"
+#include "referenceloops.hpp"
 #include "runtime/runtime.hpp"
 #include "runtime/utf8.hpp"
 #include "testsupport/errorof.hpp"

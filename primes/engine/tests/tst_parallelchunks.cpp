@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "parallel_chunks.hpp"
+#include "parallelchunks.hpp"
 
 namespace karvelo::primes {
 namespace {

@@ -1,4 +1,4 @@
-#include "page_advice.hpp"
+#include "pageadvice.hpp"
 
 #include <cstdint>
 

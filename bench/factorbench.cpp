@@ -1,4 +1,4 @@
-#include "factor_bench.hpp"
+#include "factorbench.hpp"
 
 #include <unistd.h>
 

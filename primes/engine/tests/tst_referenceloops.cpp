@@ -9,7 +9,7 @@
 #include <random>
 
 #include "primes/engine/isprime.hpp"
-#include "reference_loops.hpp"
+#include "referenceloops.hpp"
 #include "runtime/runtime.hpp"
 #include "testsupport/errorof.hpp"
 #include "testsupport/namedcases.hpp"
