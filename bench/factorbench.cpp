@@ -58,12 +58,13 @@ Timings timeLines(const std::vector<std::int32_t>& numbers, int passes)
     Timings timings;
     std::size_t characters = 0;  // keeps the lines from being optimised away
     timings.bestPass = bestOf(passes, [&] {
-        for (const std::int32_t n : numbers) characters += primes::factorizationLine(n).size();
+        for (const std::int32_t n : numbers) characters += primes::engine::factorizationLine(n).size();
     });
     timings.perNumber.assign(numbers.size(), 1e9);
     for (int pass = 0; pass < passes; ++pass) {
         for (std::size_t k = 0; k < numbers.size(); ++k) {
-            const double seconds = secondsOf([&] { characters += primes::factorizationLine(numbers[k]).size(); });
+            const double seconds =
+                secondsOf([&] { characters += primes::engine::factorizationLine(numbers[k]).size(); });
             timings.perNumber[k] = std::min(timings.perNumber[k], seconds);
         }
     }
@@ -83,7 +84,7 @@ std::size_t agreeingLines(const std::string& factorOutput)
         fields >> n >> colon;
         std::vector<std::int32_t> theirs;
         for (std::int64_t p = 0; fields >> p;) theirs.push_back(static_cast<std::int32_t>(p));
-        agreeing += primes::primeFactors(static_cast<std::int32_t>(n)) == theirs ? 1 : 0;
+        agreeing += primes::engine::primeFactors(static_cast<std::int32_t>(n)) == theirs ? 1 : 0;
     }
     return agreeing;
 }
@@ -98,7 +99,7 @@ double reportSlowest(const std::vector<std::int32_t>& numbers, std::vector<doubl
     };
     const auto slowest = std::max_element(perNumber.begin(), perNumber.end());
     line("slowest number, fastest of its 3 timings: " + formatSeconds(*slowest) + " for " +
-         rt::utf8Of(primes::factorizationLine(numbers[slowest - perNumber.begin()])) +
+         rt::utf8Of(primes::engine::factorizationLine(numbers[slowest - perNumber.begin()])) +
          "; numbers at 10 us or more: " + std::to_string(over(perNumber)));
 
     std::vector<std::size_t> order(numbers.size());
@@ -110,13 +111,13 @@ double reportSlowest(const std::vector<std::int32_t>& numbers, std::vector<doubl
     for (std::size_t k = 0; k < again; ++k) {
         const std::int32_t n = numbers[order[k]];
         for (int run = 0; run < 30; ++run) {
-            perNumber[order[k]] =
-                std::min(perNumber[order[k]], secondsOf([&] { characters += primes::factorizationLine(n).size(); }));
+            perNumber[order[k]] = std::min(
+                perNumber[order[k]], secondsOf([&] { characters += primes::engine::factorizationLine(n).size(); }));
         }
     }
     const auto retimed = std::max_element(perNumber.begin(), perNumber.end());
     line("the 200 slowest timed 30 times more each: slowest " + formatSeconds(*retimed) + " for " +
-         rt::utf8Of(primes::factorizationLine(numbers[retimed - perNumber.begin()])) +
+         rt::utf8Of(primes::engine::factorizationLine(numbers[retimed - perNumber.begin()])) +
          "; numbers at 10 us or more: " + std::to_string(over(perNumber)) + (characters == 0 ? " (no lines?)" : ""));
     return *retimed;
 }
@@ -127,12 +128,12 @@ double reportSlowest(const std::vector<std::int32_t>& numbers, std::vector<doubl
 double reportHardestByConstruction()
 {
     std::int32_t p = 31622;  // 31622^2 < 10^9 <= 31623^2
-    while (!primes::是否质数(p)) --p;
+    while (!primes::engine::是否质数(p)) --p;
     const std::int32_t n = p * p;
     std::size_t characters = 0;
-    const double seconds = bestOf(200, [&] { characters += primes::factorizationLine(n).size(); });
+    const double seconds = bestOf(200, [&] { characters += primes::engine::factorizationLine(n).size(); });
     line("the square of the largest prime below the root of 10^9: " + formatSeconds(seconds) + " for " +
-         rt::utf8Of(primes::factorizationLine(n)) + (characters == 0 ? " (no lines?)" : ""));
+         rt::utf8Of(primes::engine::factorizationLine(n)) + (characters == 0 ? " (no lines?)" : ""));
     return seconds;
 }
 
@@ -144,7 +145,7 @@ void benchWorkedExamples()
             " worked examples (12.5 taken as 12); per number the fastest of 200 runs");
     const Timings timings = timeLines(examples, 200);
     for (std::size_t k = 0; k < examples.size(); ++k) {
-        line(rt::utf8Of(primes::factorizationLine(examples[k])) + "   " + formatSeconds(timings.perNumber[k]));
+        line(rt::utf8Of(primes::engine::factorizationLine(examples[k])) + "   " + formatSeconds(timings.perNumber[k]));
     }
     TempFile input;
     writeNumbers(input.path(), examples);
@@ -194,11 +195,11 @@ void benchRandomNumbers()
     std::size_t found = 0;
     const double tests = bestOf(3, [&] {
         found = 0;
-        for (const std::int32_t n : numbers) found += primes::是否质数(n) ? 1 : 0;
+        for (const std::int32_t n : numbers) found += primes::engine::是否质数(n) ? 1 : 0;
     });
     std::size_t factors = 0;
     const double loop = bestOf(3, [&] {
-        for (const std::int32_t n : numbers) factors += primes::primeFactors(n).size();
+        for (const std::int32_t n : numbers) factors += primes::engine::primeFactors(n).size();
     });
     line("是否质数 on each number " + formatSeconds(tests) + " (" + std::to_string(found) +
          " primes), primeFactors alone " + formatSeconds(loop) + " (" + formatRatio(loop, medianOf(factorTimes)) +

@@ -49,7 +49,7 @@ std::optional<PlainList> plainLoop(std::int32_t a, std::int32_t b, double limitS
     for (std::int64_t wide = a < 2 ? 2 : a; wide <= b; ++wide) {
         const auto i = static_cast<std::int32_t>(wide);
         if ((i & 0xFFF) == 0 && std::chrono::steady_clock::now() > deadline) return std::nullopt;
-        if (primes::是否质数(i)) {
+        if (primes::engine::是否质数(i)) {
             char digits[12];
             const auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
             list.text.append(digits, end);
@@ -72,11 +72,11 @@ bool benchRange(const Range& r, const ListBenchOptions& options, bool tryPlainLo
 {
     heading("List text of " + rangeName(r) + ": " + std::to_string(r.primes) + " primes, " +
             formatBytes(static_cast<double>(r.bytes)) + "; medians of " + std::to_string(r.runs) + " runs");
-    primes::PrimeList kept;
+    primes::engine::PrimeList kept;
     std::vector<double> engine;
     for (int run = 0; run < r.runs; ++run) {
-        kept = primes::PrimeList{};  // the previous list is freed before the clock starts
-        engine.push_back(secondsOf([&] { kept = primes::listPrimes(r.a, r.b); }));
+        kept = primes::engine::PrimeList{};  // the previous list is freed before the clock starts
+        engine.push_back(secondsOf([&] { kept = primes::engine::listPrimes(r.a, r.b); }));
     }
     const double ours = medianOf(engine);
     const bool right = kept.count == r.primes && kept.size == r.bytes;

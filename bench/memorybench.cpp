@@ -34,7 +34,7 @@ long ownPeakKiB()
 
 int listOnly(int a, int b, long expectedCount, long expectedBytes)
 {
-    const primes::PrimeList list = primes::listPrimes(a, b);
+    const primes::engine::PrimeList list = primes::engine::listPrimes(a, b);
     std::printf("%ld\n", ownPeakKiB());
     return list.count == expectedCount && static_cast<long>(list.size) == expectedBytes ? 0 : 1;
 }

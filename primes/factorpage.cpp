@@ -58,7 +58,7 @@ void FactorPage::factorCommand()
 {
     try {
         const std::int32_t n = rt::integerFromText(toText(input_.text()));
-        const QString line = toQString(primes::factorizationLine(n));
+        const QString line = toQString(primes::engine::factorizationLine(n));
         result_.setPlainText(line);
         announce(result_, result_.accessibleName(), line);
     } catch (const rt::Error&) {

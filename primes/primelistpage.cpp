@@ -143,9 +143,9 @@ void PrimeListPage::listCommand()
         showStatus(kWorking);
         // The window handles no events while the list is computed: paint the caption now.
         status_.repaint();
-        primes::PrimeList primes = primes::listPrimes(a, b, options_);
-        const std::int16_t seconds = elapsedSeconds(start, rt::timeOfDay());
-        const rt::Text caption = successCaption(primes.count, seconds);
+        primes::engine::PrimeList primes = primes::engine::listPrimes(a, b, options_);
+        const std::int16_t seconds = primes::engine::elapsedSeconds(start, rt::timeOfDay());
+        const rt::Text caption = primes::engine::successCaption(primes.count, seconds);
         showStatus(caption);
         list_.setListText(std::move(primes.bytes), primes.size);
         // The caption tells the count; the list itself is read from the list view.

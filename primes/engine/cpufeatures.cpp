@@ -9,7 +9,7 @@
 #define KARVELO_CPUID_MSVC 1
 #endif
 
-namespace karvelo::primes::cpu {
+namespace karvelo::primes::engine::cpu {
 
 namespace {
 
@@ -72,4 +72,4 @@ bool hasAvx2()
     return has;
 }
 
-}  // namespace karvelo::primes::cpu
+}  // namespace karvelo::primes::engine::cpu

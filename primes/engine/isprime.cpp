@@ -6,7 +6,14 @@
 #include "millerrabin.hpp"
 #include "runtime/runtime.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine {
+
+// The engine's internals this file uses.
+using detail::exactQuotient;
+using detail::kIndexAfter61;
+using detail::OddDivisor;
+using detail::OddDivisors;
+using detail::oddDivisors;
 
 namespace {
 
@@ -40,4 +47,4 @@ bool 是否质数(std::int32_t n)
     return m < kSettledBySmallPrimes || detail::isPrimeByMillerRabin(m);  // odd m >= 67^2
 }
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine

@@ -5,7 +5,7 @@
 
 #include "montgomery.hpp"
 
-namespace karvelo::primes::detail {
+namespace karvelo::primes::engine::detail {
 
 namespace {
 
@@ -73,4 +73,4 @@ bool isPrimeByMillerRabin(std::uint32_t n)
     return passesAll(n, kMillerRabinBases);
 }
 
-}  // namespace karvelo::primes::detail
+}  // namespace karvelo::primes::engine::detail

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace karvelo::primes::detail {
+namespace karvelo::primes::engine::detail {
 
 // No odd composite below 4,759,123,141 (> 2^32) is a strong probable prime to all three
 // (Jaeschke, 1993).
@@ -20,4 +20,4 @@ bool isStrongProbablePrime(std::uint32_t n, std::uint32_t base);
 // strong probable prime to every one of kMillerRabinBases.
 bool isPrimeByMillerRabin(std::uint32_t n);
 
-}  // namespace karvelo::primes::detail
+}  // namespace karvelo::primes::engine::detail

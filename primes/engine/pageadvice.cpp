@@ -6,7 +6,7 @@
 #include <sys/mman.h>
 #endif
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 
 void preferHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t size)
 {
@@ -19,4 +19,4 @@ void preferHugePages([[maybe_unused]] void* data, [[maybe_unused]] std::size_t s
 #endif
 }
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

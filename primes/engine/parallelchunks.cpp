@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 
 void forEachChunk(std::size_t count, unsigned workers,
                   const std::function<void(unsigned worker, std::size_t chunk)>& work)
@@ -44,4 +44,4 @@ void forEachChunk(std::size_t count, unsigned workers,
     if (error) std::rethrow_exception(error);
 }
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <functional>
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 
 // Calls work(worker, chunk) once for every chunk of 0 .. count - 1, on up to `workers` threads
 // (the calling thread is worker 0). Free threads take the next chunk in ascending order; one
@@ -14,4 +14,4 @@ namespace karvelo::primes {
 void forEachChunk(std::size_t count, unsigned workers,
                   const std::function<void(unsigned worker, std::size_t chunk)>& work);
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

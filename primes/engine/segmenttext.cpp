@@ -10,7 +10,7 @@
 #include "popcount.hpp"
 #include "wheel.hpp"
 
-namespace karvelo::primes::sieve {
+namespace karvelo::primes::engine::sieve {
 
 namespace {
 
@@ -135,7 +135,7 @@ std::uint64_t primesFrom(std::span<const std::uint64_t> words, std::uint64_t fir
     const std::uint64_t offset = x - first;
     const auto word = static_cast<std::size_t>(offset / kWordNumbers);
     const std::uint64_t partial = words[word] & ~kBitsBelowOffset[offset % kWordNumbers];
-    return countBits({&partial, 1}) + countBits(words.subspan(word + 1));
+    return detail::countBits({&partial, 1}) + detail::countBits(words.subspan(word + 1));
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ std::uint64_t primesFrom(std::span<const std::uint64_t> words, std::uint64_t fir
 std::uint64_t textBytes(std::span<const std::uint64_t> words, std::uint64_t first)
 {
     const std::uint64_t end = first + kWordNumbers * words.size();
-    std::uint64_t bytes = countBits(words) * (decimal::lengthOf(first) + 1);
+    std::uint64_t bytes = detail::countBits(words) * (decimal::lengthOf(first) + 1);
     for (std::uint64_t power = 10; power < end; power *= 10) {
         if (power > first) bytes += primesFrom(words, first, power);  // a digit more from here on
     }
@@ -178,4 +178,4 @@ char* writeText(std::span<const std::uint64_t> words, std::uint64_t first, char*
     return out;
 }
 
-}  // namespace karvelo::primes::sieve
+}  // namespace karvelo::primes::engine::sieve

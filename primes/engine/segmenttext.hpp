@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-namespace karvelo::primes::sieve {
+namespace karvelo::primes::engine::sieve {
 
 // words: a sieved segment whose first number is `first` (a multiple of 30), trimmed to the range.
 // Writes the primes of its set bits at out, ascending, each followed by " ", and returns the end.
@@ -17,4 +17,4 @@ char* writeText(std::span<const std::uint64_t> words, std::uint64_t first, char*
 // count above each power of ten among them.
 std::uint64_t textBytes(std::span<const std::uint64_t> words, std::uint64_t first);
 
-}  // namespace karvelo::primes::sieve
+}  // namespace karvelo::primes::engine::sieve

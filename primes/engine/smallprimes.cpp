@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 namespace {
 
 std::array<std::uint32_t, kSmallPrimeCount> sieveSmallPrimes()
@@ -29,4 +29,4 @@ const std::array<std::uint32_t, kSmallPrimeCount>& smallPrimes()
     return primes;
 }
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

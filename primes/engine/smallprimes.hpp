@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 
 inline constexpr std::uint32_t kSmallPrimeBound = 46350;
 inline constexpr std::size_t kSmallPrimeCount = 4793;
@@ -15,4 +15,4 @@ inline constexpr std::size_t kSmallPrimeCount = 4793;
 // time: a sieve of 46,350 numbers is far beyond the steps MSVC allows a constant expression.
 const std::array<std::uint32_t, kSmallPrimeCount>& smallPrimes();
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

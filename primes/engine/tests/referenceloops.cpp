@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace karvelo::primes::reference {
+namespace karvelo::primes::engine::reference {
 
 namespace {
 
@@ -146,4 +146,4 @@ std::optional<rt::Text> factorizationLoop(std::int32_t typed, std::uint64_t budg
     return rt::leftPart(result, rt::length(result) - 1);
 }
 
-}  // namespace karvelo::primes::reference
+}  // namespace karvelo::primes::engine::reference

@@ -9,7 +9,7 @@
 
 #include "runtime/runtime.hpp"
 
-namespace karvelo::primes::reference {
+namespace karvelo::primes::engine::reference {
 
 // The nearest multiple of 0.0001 to r, ties to even, as a count of ten-thousandths, computed
 // exactly for every double 0 <= r < 2^31. Anything else: rt::Error Overflow.
@@ -44,4 +44,4 @@ Listing listingLoop(std::int32_t a, std::int32_t b);
 std::optional<rt::Text> factorizationLoop(std::int32_t typed,
                                           std::uint64_t budget = std::numeric_limits<std::uint64_t>::max());
 
-}  // namespace karvelo::primes::reference
+}  // namespace karvelo::primes::engine::reference

@@ -17,7 +17,7 @@
 #include "testsupport/errorof.hpp"
 #include "testsupport/namedcases.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine {
 namespace {
 
 struct LineCase {
@@ -158,4 +158,4 @@ TEST(PrimeFactors, AreAscendingPrimesWhoseProductIsTheNumber)
 }
 
 }  // namespace
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine

@@ -20,8 +20,14 @@
 #include "testsupport/errorof.hpp"
 #include "testsupport/namedcases.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine {
 namespace {
+
+// The internals these tests check the engine against.
+using detail::kIndexAfter61;
+using detail::kSmallPrimeCount;
+using detail::oddDivisors;
+using detail::smallPrimes;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
@@ -190,4 +196,4 @@ INSTANTIATE_TEST_SUITE_P(Parts, RandomNumbers,
                          testsupport::caseName);
 
 }  // namespace
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine

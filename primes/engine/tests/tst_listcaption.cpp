@@ -4,7 +4,7 @@
 
 #include "primes/engine/listcaption.hpp"
 
-namespace karvelo {
+namespace karvelo::primes::engine {
 namespace {
 
 double at(int hours, int minutes, int seconds)
@@ -38,4 +38,4 @@ TEST(SuccessCaption, JoinsCountAndSecondsWithoutBlanks)
 }
 
 }  // namespace
-}  // namespace karvelo
+}  // namespace karvelo::primes::engine

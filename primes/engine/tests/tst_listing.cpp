@@ -21,15 +21,20 @@
 #include "testsupport/namedcases.hpp"
 #include "wheel.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine {
 namespace {
+
+// The internals these tests check the engine against.
+using detail::kCountStep;
+using detail::kSmallPrimeCount;
+using detail::smallPrimes;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 
 // Numbers where a segment, or a chunk, of the sieve begins: their multiples.
 constexpr auto kSegmentNumbers = static_cast<std::int64_t>(sieve::kSegmentNumbers);
-constexpr auto kChunkNumbers = static_cast<std::int64_t>(primes::kChunkNumbers);
+constexpr auto kChunkNumbers = static_cast<std::int64_t>(detail::kChunkNumbers);
 
 void expectSameAsLoop(std::int64_t a, std::int64_t b, const ListingOptions& options = {})
 {
@@ -349,4 +354,4 @@ TEST(ListingAcross, StartsAndEndsWithinATurnOf210AroundTableSteps)
     }
 }
 }  // namespace
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine

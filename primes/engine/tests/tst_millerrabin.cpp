@@ -15,7 +15,7 @@
 #include "referenceloops.hpp"
 #include "testsupport/namedcases.hpp"
 
-namespace karvelo::primes::detail {
+namespace karvelo::primes::engine::detail {
 namespace {
 
 // ---- Montgomery multiplication ----------------------------------------------------------------
@@ -160,4 +160,4 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::caseName);
 
 }  // namespace
-}  // namespace karvelo::primes::detail
+}  // namespace karvelo::primes::engine::detail

@@ -10,7 +10,7 @@
 
 #include "parallelchunks.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 namespace {
 
 TEST(ForEachChunk, DoesEveryChunkExactlyOnceWhateverTheWorkers)
@@ -54,4 +54,4 @@ TEST(ForEachChunk, RethrowsTheFirstFailureOfAnyWorker)
 }
 
 }  // namespace
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

@@ -14,7 +14,7 @@
 #include "testsupport/namedcases.hpp"
 #include "wheelsieve.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 namespace {
 
 // Every entry against a plain sieve written apart from the engine.
@@ -110,4 +110,4 @@ TEST(ListPlan, CountsRangesAroundTheTableStepsAsAPlainSieve)
 }
 
 }  // namespace
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

@@ -14,7 +14,7 @@
 #include "testsupport/errorof.hpp"
 #include "testsupport/namedcases.hpp"
 
-namespace karvelo::primes::reference {
+namespace karvelo::primes::engine::reference {
 namespace {
 
 struct LimitCase {
@@ -195,4 +195,4 @@ TEST(TenThousandths, RefusesWhatNoSquareRootOfA32BitNumberIs)
 }
 
 }  // namespace
-}  // namespace karvelo::primes::reference
+}  // namespace karvelo::primes::engine::reference

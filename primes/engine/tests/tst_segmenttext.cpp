@@ -14,7 +14,7 @@
 #include "rangesieve.hpp"
 #include "segmenttext.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 namespace {
 
 // The text of [first, end), sieved as the listing does, segment by segment.
@@ -76,4 +76,4 @@ TEST(CountBits, AgreesWithACountBitByBitEitherWay)
 }
 
 }  // namespace
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

@@ -10,7 +10,7 @@
 #include "testsupport/namedcases.hpp"
 #include "trialdivision.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 namespace {
 
 std::size_t oneByOne(std::uint32_t m, std::size_t k, std::size_t end)
@@ -66,4 +66,4 @@ INSTANTIATE_TEST_SUITE_P(Scanners, TrialDivision,
                          testsupport::caseName);
 
 }  // namespace
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

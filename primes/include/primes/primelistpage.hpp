@@ -37,7 +37,7 @@ public:
     void selectRange(int index);  // GotFocus of 输入(index)
 
     // How the list is computed; a smaller text limit lets a test run out of memory on purpose.
-    void setListingOptions(const primes::ListingOptions& options) { options_ = options; }
+    void setListingOptions(const primes::engine::ListingOptions& options) { options_ = options; }
 
 private:
     void failed();
@@ -48,7 +48,7 @@ private:
     ListView& list_;
     QLabel& status_;
     QPlainTextEdit& help_;
-    primes::ListingOptions options_;
+    primes::engine::ListingOptions options_;
 };
 
 }  // namespace karvelo

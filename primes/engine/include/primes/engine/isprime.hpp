@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine {
 
 // Whether n is prime. 0 and 1 count as prime: they leave no divisor to try.
 // The answer is that of trying every divisor i = 2 .. L, where L is the square root of n rounded
@@ -12,4 +12,4 @@ namespace karvelo::primes {
 // A negative n throws rt::Error InvalidArgument, the error of the square root of a negative number.
 bool 是否质数(std::int32_t n);
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine
