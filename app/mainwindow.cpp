@@ -19,7 +19,11 @@
 #include "ui/messagebox.hpp"
 #include "ui/songfont.hpp"
 
-namespace karvelo {
+namespace karvelo::app {
+
+// The window is built of the ui layer's records and services.
+using namespace ui;
+
 namespace {
 
 constexpr Twips kClientArea{0, 0, 6555, 5640};
@@ -39,7 +43,7 @@ constexpr TabControlRecord kTabControl{.id = MainWindow::SSTab1,
                                        .tabIndex = 0};
 
 // Label1 is the one control array on two pages: 至 and 之间的质数是: on 求质数, 至 on 日期计算.
-constexpr ControlName kArraysAcrossPages[] = {PrimeListPage::Label1};
+constexpr ControlName kArraysAcrossPages[] = {primes::PrimeListPage::Label1};
 
 constexpr std::u16string_view kAboutPrompt =
     u"Dravin·编制的免费小软件，谢谢大家使用！\r我的邮箱地址karvelo@example.com";
@@ -71,8 +75,8 @@ void MainWindow::createControls()
     tab_ = new TabControl(kTabControl, this);
     controls_.add(kTabControl.id, -1, *tab_);
 
-    const std::span<const ControlRecord> pages[] = {PrimeListPage::controls(), FactorPage::controls(),
-                                                    IdCheckPage::controls(), DatePage::controls()};
+    const std::span<const ControlRecord> pages[] = {primes::PrimeListPage::controls(), primes::FactorPage::controls(),
+                                                    idcheck::IdCheckPage::controls(), dates::DatePage::controls()};
     for (const std::span<const ControlRecord> records : pages) {
         for (const ControlRecord& record : records) {
             controls_.add(record.id, record.page, *createControl(record, tab_->page(record.page)));
@@ -87,10 +91,10 @@ void MainWindow::createControls()
     controls_.add(kAboutButton.id, kAboutButton.page, *about);
     about->raise();
 
-    primeList_ = std::make_unique<PrimeListPage>(*this, controls_);
-    factor_ = std::make_unique<FactorPage>(*this, controls_);
-    idCheck_ = std::make_unique<IdCheckPage>(*this, controls_);
-    date_ = std::make_unique<DatePage>(*this, controls_);
+    primeList_ = std::make_unique<primes::PrimeListPage>(*this, controls_);
+    factor_ = std::make_unique<primes::FactorPage>(*this, controls_);
+    idCheck_ = std::make_unique<idcheck::IdCheckPage>(*this, controls_);
+    date_ = std::make_unique<dates::DatePage>(*this, controls_);
 }
 
 void MainWindow::chainTabOrder()
@@ -146,4 +150,4 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::app

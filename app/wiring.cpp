@@ -13,7 +13,11 @@
 #include "ui/controlfactory.hpp"
 #include "ui/controlregistry.hpp"
 
-namespace karvelo {
+namespace karvelo::app {
+
+// The window is built of the ui layer's records and services.
+using namespace ui;
+
 namespace {
 
 constexpr int kEnter = 13;
@@ -23,28 +27,31 @@ constexpr int kEnter = 13;
 // built each record's widget.
 constexpr WiringRow kWiring[] = {
     {MainWindow::关于, Event::Click, [](MainWindow& w, const EventArgs&) { w.aboutClick(); }},
-    {PrimeListPage::开始, Event::Click, [](MainWindow& w, const EventArgs&) { w.primeListPage().listCommand(); }},
-    {PrimeListPage::输入, Event::GotFocus,
+    {primes::PrimeListPage::开始, Event::Click,
+     [](MainWindow& w, const EventArgs&) { w.primeListPage().listCommand(); }},
+    {primes::PrimeListPage::输入, Event::GotFocus,
      [](MainWindow& w, const EventArgs& e) { w.primeListPage().selectRange(e.index); }},
-    {PrimeListPage::输入, Event::KeyPress,
+    {primes::PrimeListPage::输入, Event::KeyPress,
      [](MainWindow& w, const EventArgs& e) {
          if (e.keyCode == kEnter) w.primeListPage().listCommand();
      }},
-    {FactorPage::因式分解, Event::Click, [](MainWindow& w, const EventArgs&) { w.factorPage().factorCommand(); }},
-    {FactorPage::因式分解Text1, Event::KeyPress,
+    {primes::FactorPage::因式分解, Event::Click,
+     [](MainWindow& w, const EventArgs&) { w.factorPage().factorCommand(); }},
+    {primes::FactorPage::因式分解Text1, Event::KeyPress,
      [](MainWindow& w, const EventArgs& e) {
          if (e.keyCode == kEnter) w.factorPage().factorCommand();
      }},
-    {IdCheckPage::身份证Command1, Event::Click,
+    {idcheck::IdCheckPage::身份证Command1, Event::Click,
      [](MainWindow& w, const EventArgs&) { w.idCheckPage().checkCommand(); }},
-    {IdCheckPage::身份证Command1, Event::MouseDown,
+    {idcheck::IdCheckPage::身份证Command1, Event::MouseDown,
      [](MainWindow& w, const EventArgs&) { w.idCheckPage().randomFace(); }},
-    {IdCheckPage::身份证Command1, Event::MouseUp, [](MainWindow& w, const EventArgs&) { w.idCheckPage().greyFace(); }},
-    {IdCheckPage::身份证Text1, Event::KeyDown,
+    {idcheck::IdCheckPage::身份证Command1, Event::MouseUp,
+     [](MainWindow& w, const EventArgs&) { w.idCheckPage().greyFace(); }},
+    {idcheck::IdCheckPage::身份证Text1, Event::KeyDown,
      [](MainWindow& w, const EventArgs& e) {
          if (e.keyCode == kEnter) w.idCheckPage().checkCommand();
      }},
-    {DatePage::Command1, Event::Click, [](MainWindow& w, const EventArgs&) { w.datePage().dateCommand(); }},
+    {dates::DatePage::Command1, Event::Click, [](MainWindow& w, const EventArgs&) { w.datePage().dateCommand(); }},
 };
 
 int keyCodeOf(const QKeyEvent& key)
@@ -138,4 +145,4 @@ void attachHandlers(MainWindow& window, std::span<const WiringRow> rows)
     }
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::app

@@ -75,7 +75,7 @@ void report(const char* what, double milliseconds, const char* target)
 }
 
 // The worst of jumps to positions spread over the whole list, each painted.
-double worstJumpMilliseconds(karvelo::ListView& view, int jumps)
+double worstJumpMilliseconds(karvelo::listview::ListView& view, int jumps)
 {
     std::mt19937 random(20080503);
     std::uniform_int_distribution<int> row(0, view.verticalScrollBar()->maximum());
@@ -90,23 +90,25 @@ double worstJumpMilliseconds(karvelo::ListView& view, int jumps)
     return worst * 1e3;
 }
 
-void showWindowWithTheLongestRange(karvelo::MainWindow& window)
+void showWindowWithTheLongestRange(karvelo::app::MainWindow& window)
 {
     window.showCentred();
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "the window was never exposed\n");
         std::exit(1);
     }
-    karvelo::control<QLineEdit>(window, karvelo::PrimeListPage::输入(0)).setText(QStringLiteral("0"));
-    karvelo::control<QLineEdit>(window, karvelo::PrimeListPage::输入(1)).setText(QStringLiteral("999999999"));
+    karvelo::app::control<QLineEdit>(window, karvelo::primes::PrimeListPage::输入(0)).setText(QStringLiteral("0"));
+    karvelo::app::control<QLineEdit>(window, karvelo::primes::PrimeListPage::输入(1))
+        .setText(QStringLiteral("999999999"));
 }
 
 // List, select a few characters with the mouse as a person would and copy them, list again.
 int listTwice()
 {
-    karvelo::MainWindow window;
+    karvelo::app::MainWindow window;
     showWindowWithTheLongestRange(window);
-    auto& view = karvelo::control<karvelo::ListView>(window, karvelo::PrimeListPage::RichTextBox1);
+    auto& view =
+        karvelo::app::control<karvelo::listview::ListView>(window, karvelo::primes::PrimeListPage::RichTextBox1);
     window.primeListPage().listCommand();
     view.repaint();
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.characterRect(20).center().toPoint());
@@ -134,10 +136,11 @@ int main(int argc, char* argv[])
     }
     const std::string primesieve = argc > 1 ? argv[1] : "/usr/bin/primesieve";
 
-    karvelo::MainWindow window;
+    karvelo::app::MainWindow window;
     showWindowWithTheLongestRange(window);
-    auto& view = karvelo::control<karvelo::ListView>(window, karvelo::PrimeListPage::RichTextBox1);
-    auto& status = karvelo::control<QLabel>(window, karvelo::PrimeListPage::Label2);
+    auto& view =
+        karvelo::app::control<karvelo::listview::ListView>(window, karvelo::primes::PrimeListPage::RichTextBox1);
+    auto& status = karvelo::app::control<QLabel>(window, karvelo::primes::PrimeListPage::Label2);
     const double startMegabytes = peakMegabytes();
 
     // The command, until the list and its caption are painted, run kRuns times in turn with

@@ -9,7 +9,11 @@
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
-namespace karvelo {
+namespace karvelo::dates {
+
+// A page is built of the ui layer's records and services.
+using namespace ui;
+
 namespace {
 
 constexpr ControlRecord box(ControlId id, Twips place, std::u16string_view text, unsigned flags, int maxLength,
@@ -132,11 +136,11 @@ void DatePage::dateCommand()
     // Each row is written before the next is computed: a failure keeps the rows above it.
     int written = 0;
     try {
-        writeResult(text2_[0], daysBetween(textOf(text1_[0]), textOf(text1_[1])));
+        writeResult(text2_[0], engine::daysBetween(textOf(text1_[0]), textOf(text1_[1])));
         ++written;
-        writeResult(text1_[3], dateAfter(textOf(text1_[2]), textOf(text2_[1])));
+        writeResult(text1_[3], engine::dateAfter(textOf(text1_[2]), textOf(text2_[1])));
         ++written;
-        writeResult(text1_[5], dateBefore(textOf(text1_[4]), textOf(text2_[2])));
+        writeResult(text1_[5], engine::dateBefore(textOf(text1_[4]), textOf(text2_[2])));
         ++written;
         announceRows(written);
     } catch (const rt::Error&) {
@@ -154,4 +158,4 @@ void DatePage::announceRows(int count)
     announce(*lastResult[count - 1], QStringLiteral("日期计算"), sentences.join(QStringLiteral("；")));
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::dates

@@ -12,7 +12,11 @@
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
-namespace karvelo {
+namespace karvelo::idcheck {
+
+// A page is built of the ui layer's records and services.
+using namespace ui;
+
 namespace {
 
 // The sample number is made up: region 990000 belongs to no place, so it is nobody's number.
@@ -106,7 +110,7 @@ void IdCheckPage::load()
 rt::Text IdCheckPage::求校验码(rt::TextView number)
 {
     try {
-        return rt::Text(1, checkCharacter(number));
+        return rt::Text(1, engine::checkCharacter(number));
     } catch (const rt::Error&) {
         messageBox(&window_, kRunError, MessageIcon::Critical, u"求身份证校验码");
         return u"?";
@@ -125,7 +129,7 @@ void IdCheckPage::checkCommand()
 void IdCheckPage::randomFace()
 {
     // −1 (a random number below 2^−25) is no colour: the face then shows black, the nearest one.
-    const std::int32_t value = randomFaceValue(rt::nextRandom());
+    const std::int32_t value = engine::randomFaceValue(rt::nextRandom());
     setFace(value < 0 ? kBlack : static_cast<Colour>(value));
 }
 
@@ -141,4 +145,4 @@ void IdCheckPage::setFace(Colour colour)
     button_.setPalette(palette);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::idcheck

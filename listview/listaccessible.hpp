@@ -4,9 +4,9 @@
 // for, an answer holds at most a quarter of a megabyte of the text: a longer range is cut at a
 // row, and the whole text, a sentence or a paragraph is read a page at a time.
 
-namespace karvelo {
+namespace karvelo::listview {
 
 // Gives every ListView its accessible interface; calling it again changes nothing.
 void installListAccessible();
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

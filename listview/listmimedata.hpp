@@ -12,7 +12,7 @@
 
 #include <QMimeData>
 
-namespace karvelo {
+namespace karvelo::listview {
 
 class ListMimeData final : public QMimeData {
     Q_OBJECT
@@ -43,4 +43,4 @@ private:
     std::size_t maxBytes_;
 };
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 // More digits than any number a list can hold: a longer run of bytes is no list.
@@ -202,4 +202,4 @@ std::int64_t ListRows::rowOf(std::size_t offset) const
     return run.firstRow + std::min(within, run.rows - 1);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

@@ -11,7 +11,7 @@
 
 #include "rowmap.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 
 struct DigitMetrics {
     Width64 digit = 0;      // the advance of every digit
@@ -62,4 +62,4 @@ private:
     std::size_t size_;
 };
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

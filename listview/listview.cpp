@@ -21,7 +21,7 @@
 #include "windowsclipboard.hpp"
 #endif
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 // Texts up to this size are handed whole to screen readers when they change.
@@ -330,4 +330,4 @@ void ListView::scrollContentsBy(int, int)
     viewport()->update();
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

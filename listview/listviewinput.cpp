@@ -16,7 +16,7 @@
 #include "listview/listview.hpp"
 #include "textsteps.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 enum class Step {
@@ -279,4 +279,4 @@ void ListView::timerEvent(QTimerEvent* event)
     }
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

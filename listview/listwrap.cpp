@@ -12,7 +12,7 @@
 #include "scannedrows.hpp"
 #include "textsteps.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 Width64 toWidth64(qreal pixels)
@@ -135,4 +135,4 @@ RowGeometry rowGeometry(const QFont& font)
     return {height, height + std::min<qreal>(0, std::ceil(line.leading()))};
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

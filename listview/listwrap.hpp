@@ -9,7 +9,7 @@
 
 #include "rowmap.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 
 struct WrappedText {
     std::unique_ptr<RowMap> rows;
@@ -27,4 +27,4 @@ struct RowGeometry {
 
 RowGeometry rowGeometry(const QFont& font);
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace karvelo {
+namespace karvelo::listview {
 
 // Rows are numbered from 0 and cover the text's bytes in order, without gaps. Every text has at
 // least one row: an empty text has one empty row, as an empty text box has one empty line.
@@ -24,4 +24,4 @@ public:
 // the width of a line, so that sums made here round exactly as the layout's do.
 using Width64 = std::int64_t;
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

@@ -6,7 +6,7 @@
 
 #include <QTextLayout>
 
-namespace karvelo {
+namespace karvelo::listview {
 
 class RowText {
 public:
@@ -29,4 +29,4 @@ private:
     QTextLayout layout_;
 };
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

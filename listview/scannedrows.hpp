@@ -7,7 +7,7 @@
 
 #include "rowmap.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 
 // Widths of the pieces of a UTF-8 text in the view's font.
 class WordMeasure {
@@ -36,4 +36,4 @@ private:
     std::size_t size_;
 };
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-namespace karvelo {
+namespace karvelo::listview {
 
 // Positions are byte offsets in [0, size] at the start of a character.
 std::size_t nextCharacter(std::string_view text, std::size_t at);
@@ -23,4 +23,4 @@ std::size_t utf16Length(std::string_view text);
 // The byte offset after the first `units` UTF-16 units (the text's size when it has fewer).
 std::size_t byteOfUtf16(std::string_view text, std::size_t units);
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

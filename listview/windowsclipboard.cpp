@@ -8,7 +8,7 @@
 
 #include "listmimedata.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"KarveloListClipboard";
@@ -162,4 +162,4 @@ void WindowsClipboardOwner::release()
     text_.reset();
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

@@ -9,7 +9,11 @@
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
-namespace karvelo {
+namespace karvelo::primes {
+
+// A page is built of the ui layer's records and services.
+using namespace ui;
+
 namespace {
 
 constexpr ControlRecord kControls[] = {
@@ -58,7 +62,7 @@ void FactorPage::factorCommand()
 {
     try {
         const std::int32_t n = rt::integerFromText(toText(input_.text()));
-        const QString line = toQString(primes::engine::factorizationLine(n));
+        const QString line = toQString(engine::factorizationLine(n));
         result_.setPlainText(line);
         announce(result_, result_.accessibleName(), line);
     } catch (const rt::Error&) {
@@ -66,4 +70,4 @@ void FactorPage::factorCommand()
     }
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::primes

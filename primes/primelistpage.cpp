@@ -14,7 +14,11 @@
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
-namespace karvelo {
+namespace karvelo::primes {
+
+// A page is built of the ui layer's records and services.
+using namespace ui;
+
 namespace {
 
 constexpr ControlRecord kControls[] = {
@@ -116,7 +120,7 @@ std::span<const ControlRecord> PrimeListPage::controls()
 PrimeListPage::PrimeListPage(QWidget& window, const ControlRegistry& controls)
     : window_(window),
       range_{&controls.get<QLineEdit>(输入(0)), &controls.get<QLineEdit>(输入(1))},
-      list_(controls.get<ListView>(RichTextBox1)),
+      list_(controls.get<listview::ListView>(RichTextBox1)),
       status_(controls.get<QLabel>(Label2)),
       help_(controls.get<QPlainTextEdit>(Text3))
 {
@@ -143,9 +147,9 @@ void PrimeListPage::listCommand()
         showStatus(kWorking);
         // The window handles no events while the list is computed: paint the caption now.
         status_.repaint();
-        primes::engine::PrimeList primes = primes::engine::listPrimes(a, b, options_);
-        const std::int16_t seconds = primes::engine::elapsedSeconds(start, rt::timeOfDay());
-        const rt::Text caption = primes::engine::successCaption(primes.count, seconds);
+        engine::PrimeList primes = engine::listPrimes(a, b, options_);
+        const std::int16_t seconds = engine::elapsedSeconds(start, rt::timeOfDay());
+        const rt::Text caption = engine::successCaption(primes.count, seconds);
         showStatus(caption);
         list_.setListText(std::move(primes.bytes), primes.size);
         // The caption tells the count; the list itself is read from the list view.
@@ -170,4 +174,4 @@ void PrimeListPage::showStatus(rt::TextView caption)
     fitToCaption(status_);  // Label2 sizes itself to its caption
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::primes

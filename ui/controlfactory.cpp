@@ -23,7 +23,7 @@
 #include "ui/singlelinebox.hpp"
 #include "ui/songfont.hpp"
 
-namespace karvelo {
+namespace karvelo::ui {
 namespace {
 
 constexpr const char* kTabIndexProperty = "karveloTabIndex";
@@ -157,8 +157,8 @@ QWidget* makeMonthView(const ControlRecord&, QWidget* parent)
 // The list view says over its window when a copy of it cannot get memory; the list stays.
 QWidget* makeListView(const ControlRecord& r, QWidget* parent)
 {
-    auto* view = new ListView(toQString(r.text), parent);
-    QObject::connect(view, &ListView::copyFailed, view,
+    auto* view = new listview::ListView(toQString(r.text), parent);
+    QObject::connect(view, &listview::ListView::copyFailed, view,
                      [view] { messageBox(view->window(), kCopyOutOfMemory, MessageIcon::Critical); });
     return view;
 }
@@ -267,4 +267,4 @@ int tabIndexOf(const QWidget* widget)
     return value.isValid() ? value.toInt() : -1;
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

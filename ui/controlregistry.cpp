@@ -4,7 +4,7 @@
 
 #include "ui/controlfactory.hpp"
 
-namespace karvelo {
+namespace karvelo::ui {
 
 ControlRegistry::ControlRegistry(std::span<const ControlName> arraysAcrossPages) : arraysAcrossPages_(arraysAcrossPages)
 {
@@ -51,4 +51,4 @@ void ControlRegistry::fault(ControlId id, const char* what)
     throw std::logic_error("control " + controlObjectName(id).toStdString() + " " + what);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

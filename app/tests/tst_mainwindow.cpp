@@ -23,7 +23,13 @@
 #include "ui/songfont.hpp"
 
 using namespace karvelo;
-using namespace karvelo::test;
+using namespace karvelo::app;
+using namespace karvelo::app::test;
+using namespace karvelo::ui;
+using karvelo::dates::DatePage;
+using karvelo::idcheck::IdCheckPage;
+using karvelo::primes::FactorPage;
+using karvelo::primes::PrimeListPage;
 
 class MainWindowTest : public QObject {
     Q_OBJECT

@@ -17,7 +17,10 @@
 #include "support/guitest.hpp"
 
 using namespace karvelo;
-using namespace karvelo::test;
+using namespace karvelo::app;
+using namespace karvelo::app::test;
+using karvelo::listview::ListView;
+using karvelo::primes::PrimeListPage;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "dates/engine/weekdayname.hpp"
 
-namespace karvelo {
+namespace karvelo::dates::engine {
 namespace {
 
 // The result date as the box shows it, then its weekday read back from that very text, so the
@@ -37,4 +37,4 @@ rt::Text dateBefore(rt::TextView date, rt::TextView days)
     return resultDate(base - daysEarlier);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::dates::engine

@@ -1,6 +1,6 @@
 #include "idcheck/engine/checkcode.hpp"
 
-namespace karvelo {
+namespace karvelo::idcheck::engine {
 namespace {
 
 // Remainder of the weighted sum mod 11 → check character: (12 − remainder) mod 11, 10 as "X".
@@ -27,4 +27,4 @@ std::int32_t randomFaceValue(float random)
     return rt::roundToInt32(static_cast<double>(random) * rt::power(2, 24) - 1);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::idcheck::engine

@@ -10,7 +10,7 @@
 #include "scannedrows.hpp"
 #include "testsupport/namedcases.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 std::string primesUpTo(int limit)
@@ -263,4 +263,4 @@ TEST(ScannedRows, AgreesWithTheArithmeticOnAList)
 }
 
 }  // namespace
-}  // namespace karvelo
+}  // namespace karvelo::listview

@@ -23,7 +23,7 @@
 #include "listmimedata.hpp"
 #include "listview/listview.hpp"
 
-using namespace karvelo;
+using namespace karvelo::listview;
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "testsupport/namedcases.hpp"
 #include "textsteps.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 using testsupport::PrintTo;  // the case's name in test names and failure messages
@@ -71,4 +71,4 @@ TEST(TextSteps, Utf16UnitsOfEachCharacter)
 }
 
 }  // namespace
-}  // namespace karvelo
+}  // namespace karvelo::listview

@@ -9,7 +9,7 @@
 #include "testsupport/namedcases.hpp"
 #include "windowsclipboard.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 using testsupport::PrintTo;  // the case's name in test names and failure messages
@@ -54,4 +54,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, WindowsText,
                          testsupport::caseName);
 
 }  // namespace
-}  // namespace karvelo
+}  // namespace karvelo::listview

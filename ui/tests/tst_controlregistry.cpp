@@ -13,7 +13,7 @@
 
 #include "ui/controlregistry.hpp"
 
-using namespace karvelo;
+using namespace karvelo::ui;
 
 namespace {
 

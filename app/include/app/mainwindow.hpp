@@ -10,32 +10,39 @@
 #include "ui/controlrecord.hpp"
 #include "ui/controlregistry.hpp"
 
-namespace karvelo {
-
-class TabControl;
+namespace karvelo::primes {
 class PrimeListPage;
 class FactorPage;
+}  // namespace karvelo::primes
+namespace karvelo::idcheck {
 class IdCheckPage;
+}
+namespace karvelo::dates {
 class DatePage;
+}
+
+namespace karvelo::app {
+
+class TabControl;
 
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr ControlName 关于{u"关于"};
-    static constexpr ControlName SSTab1{u"SSTab1"};
+    static constexpr ui::ControlName 关于{u"关于"};
+    static constexpr ui::ControlName SSTab1{u"SSTab1"};
 
     MainWindow();
     ~MainWindow() override;
 
     void showCentred();
 
-    PrimeListPage& primeListPage() { return *primeList_; }
-    FactorPage& factorPage() { return *factor_; }
-    IdCheckPage& idCheckPage() { return *idCheck_; }
-    DatePage& datePage() { return *date_; }
+    primes::PrimeListPage& primeListPage() { return *primeList_; }
+    primes::FactorPage& factorPage() { return *factor_; }
+    idcheck::IdCheckPage& idCheckPage() { return *idCheck_; }
+    dates::DatePage& datePage() { return *date_; }
     TabControl& tabControl() { return *tab_; }
     // Every control of the window, by name and index, as the window built it.
-    const ControlRegistry& controls() const { return controls_; }
+    const ui::ControlRegistry& controls() const { return controls_; }
 
     void aboutClick();  // the About box
     void 退出();        // unloads the window, which ends the program
@@ -48,19 +55,19 @@ private:
     void chainTabOrder();
     void load();
 
-    ControlRegistry controls_;
+    ui::ControlRegistry controls_;
     TabControl* tab_ = nullptr;
-    std::unique_ptr<PrimeListPage> primeList_;
-    std::unique_ptr<FactorPage> factor_;
-    std::unique_ptr<IdCheckPage> idCheck_;
-    std::unique_ptr<DatePage> date_;
+    std::unique_ptr<primes::PrimeListPage> primeList_;
+    std::unique_ptr<primes::FactorPage> factor_;
+    std::unique_ptr<idcheck::IdCheckPage> idCheck_;
+    std::unique_ptr<dates::DatePage> date_;
 };
 
 // A control of the window, of the kind asked for: how tests and tools reach its widgets.
 template <class Widget>
-Widget& control(const MainWindow& window, ControlId id)
+Widget& control(const MainWindow& window, ui::ControlId id)
 {
     return window.controls().get<Widget>(id);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::app

@@ -7,7 +7,7 @@
 
 #include "ui/controlrecord.hpp"
 
-namespace karvelo {
+namespace karvelo::app {
 
 class MainWindow;
 
@@ -21,7 +21,7 @@ struct EventArgs {
 using Handler = void (*)(MainWindow& window, const EventArgs& args);
 
 struct WiringRow {
-    ControlName control;  // a single control, or every member of an array of that name
+    ui::ControlName control;  // a single control, or every member of an array of that name
     Event event;
     Handler handler;
 };
@@ -35,4 +35,4 @@ std::span<const WiringRow> wiringTable();
 // is a fault of the table: std::logic_error, at start-up.
 void attachHandlers(MainWindow& window, std::span<const WiringRow> rows = wiringTable());
 
-}  // namespace karvelo
+}  // namespace karvelo::app

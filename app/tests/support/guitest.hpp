@@ -16,7 +16,7 @@
 #include "primes/primelistpage.hpp"
 #include "ui/controlfactory.hpp"
 
-namespace karvelo::test {
+namespace karvelo::app::test {
 
 // A message box as the user saw it.
 struct SeenBox {
@@ -41,4 +41,4 @@ std::unique_ptr<MainWindow> showWindow();
 // Shows page index of the tab control by clicking its tab.
 void clickTab(MainWindow& window, int index);
 
-}  // namespace karvelo::test
+}  // namespace karvelo::app::test

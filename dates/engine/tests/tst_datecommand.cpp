@@ -10,7 +10,7 @@
 #include "runtime/utf8.hpp"
 #include "testsupport/namedcases.hpp"
 
-namespace karvelo {
+namespace karvelo::dates::engine {
 namespace {
 
 struct RowCase {
@@ -85,4 +85,4 @@ INSTANTIATE_TEST_SUITE_P(
                     RowCase{"ACountInDateFormIsNoNumber", u"2008年4月25日", u"2008-1-1", std::nullopt}));
 
 }  // namespace
-}  // namespace karvelo
+}  // namespace karvelo::dates::engine

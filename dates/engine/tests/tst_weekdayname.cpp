@@ -4,7 +4,7 @@
 
 #include "dates/engine/weekdayname.hpp"
 
-namespace karvelo {
+namespace karvelo::dates::engine {
 namespace {
 
 TEST(WeekdayCharacter, NamesEachDayFromMonday)
@@ -27,4 +27,4 @@ TEST(WithWeekday, AppendsTheDayOfTheDateItReads)
 }
 
 }  // namespace
-}  // namespace karvelo
+}  // namespace karvelo::dates::engine

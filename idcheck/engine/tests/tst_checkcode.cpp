@@ -10,7 +10,7 @@
 #include "testsupport/errorof.hpp"
 #include "testsupport/namedcases.hpp"
 
-namespace karvelo {
+namespace karvelo::idcheck::engine {
 namespace {
 
 struct Known {
@@ -79,4 +79,4 @@ TEST(RandomFaceValue, RunsFromMinusOneToJustBelowWhite)
 }
 
 }  // namespace
-}  // namespace karvelo
+}  // namespace karvelo::idcheck::engine

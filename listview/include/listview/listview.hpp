@@ -16,7 +16,7 @@
 
 class QMenu;
 
-namespace karvelo {
+namespace karvelo::listview {
 
 class RowMap;
 class RowText;
@@ -136,4 +136,4 @@ private:
     QBasicTimer dragScroll_;
 };
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

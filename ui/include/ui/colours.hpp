@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace karvelo {
+namespace karvelo::ui {
 
 using Colour = std::uint32_t;
 constexpr Colour rgb(unsigned red, unsigned green, unsigned blue)
@@ -22,4 +22,4 @@ inline constexpr Colour kBlue = rgb(0, 0, 255);           // help texts, the che
 inline constexpr Colour kGrey = rgb(192, 192, 192);       // 身份证Command1 when the mouse lets go
 inline constexpr Colour kLightGrey = rgb(224, 224, 224);  // the face of the coloured buttons
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -13,7 +13,7 @@
 
 class QLabel;
 
-namespace karvelo {
+namespace karvelo::ui {
 
 class ControlRegistry;
 
@@ -55,4 +55,4 @@ QRect pixelRect(const Twips& place);
 void setTabIndex(QWidget& widget, int tabIndex);
 int tabIndexOf(const QWidget* widget);  // -1 when the widget has none
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

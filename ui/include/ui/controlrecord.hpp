@@ -9,7 +9,7 @@
 
 #include "ui/colours.hpp"
 
-namespace karvelo {
+namespace karvelo::ui {
 
 struct ControlId;
 
@@ -73,4 +73,4 @@ constexpr int twipsToPixels(int twips)
     return (twips + 7) / 15;
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -15,7 +15,7 @@
 
 #include "ui/controlrecord.hpp"
 
-namespace karvelo {
+namespace karvelo::ui {
 
 class ControlRegistry {
 public:
@@ -63,4 +63,4 @@ Widget& ControlRegistry::get(ControlId id) const
     return *typed;
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

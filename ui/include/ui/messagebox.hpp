@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace karvelo {
+namespace karvelo::ui {
 
 enum class MessageIcon { Critical = 16, Information = 64 };
 
@@ -17,4 +17,4 @@ inline constexpr std::u16string_view kRunError = u"运行错误！请检查输�
 
 void messageBox(QWidget* parent, rt::TextView prompt, MessageIcon icon, rt::TextView title = kDefaultTitle);
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -6,7 +6,7 @@
 
 #include "runtime/runtime.hpp"
 
-namespace karvelo {
+namespace karvelo::dates::engine {
 
 // Row 1: the distance between the two dates as text-of-number, both texts read by the date
 // reader ("366", "366.5").
@@ -20,4 +20,4 @@ rt::Text dateAfter(rt::TextView date, rt::TextView days);
 // reader, so "-10" goes forward and "1.5" lands on noon.
 rt::Text dateBefore(rt::TextView date, rt::TextView days);
 
-}  // namespace karvelo
+}  // namespace karvelo::dates::engine

@@ -6,7 +6,7 @@
 
 #include "runtime/runtime.hpp"
 
-namespace karvelo {
+namespace karvelo::idcheck::engine {
 
 // "0" to "9" or "X" from the first 17 characters of number; an 18th character and anything after
 // it are never read. Throws rt::Error when a character among the first 17 is missing or is not a
@@ -17,4 +17,4 @@ char16_t checkCharacter(rt::TextView number);
 // 0 .. 16777214 (red + 256 × green + 65536 × blue).
 std::int32_t randomFaceValue(float random);
 
-}  // namespace karvelo
+}  // namespace karvelo::idcheck::engine
