@@ -16,16 +16,13 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace karvelo::testsupport {
 
+// A case whose member `name` reads as text.
 template <class Case>
-concept NamedCase = requires(const Case& namedCase)
-{
-    {
-        namedCase.name
-        } -> std::convertible_to<std::string_view>;
-};
+concept NamedCase = std::convertible_to<decltype(std::declval<const Case&>().name), std::string_view>;
 
 // The case's name in failure messages and after "GetParam() =" in the test list. More
 // constrained than GoogleTest's own PrintTo, so preferred wherever argument-dependent lookup
