@@ -5,8 +5,8 @@
 
 int main(int argc, char* argv[])
 {
-    karvelo::Application application(argc, argv);
-    karvelo::MainWindow window;
+    karvelo::app::Application application(argc, argv);
+    karvelo::app::MainWindow window;
     window.showCentred();
     return application.exec();
 }

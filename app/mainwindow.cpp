@@ -19,7 +19,11 @@
 #include "ui/messagebox.hpp"
 #include "ui/songfont.hpp"
 
-namespace karvelo {
+namespace karvelo::app {
+
+// The window is built of the ui layer's records and services.
+using namespace ui;
+
 namespace {
 
 constexpr Twips kClientArea{0, 0, 6555, 5640};
@@ -29,7 +33,7 @@ constexpr ControlRecord kAboutButton{.kind = ControlKind::CommandButton,
                                      .id = MainWindow::关于,
                                      .place = {5760, 30, 765, 300},
                                      .text = u"关于",
-                                     .backColour = rgb(224, 224, 224),
+                                     .backColour = kLightGrey,
                                      .flags = kGraphical,
                                      .tabIndex = 11};
 constexpr TabControlRecord kTabControl{.id = MainWindow::SSTab1,
@@ -38,12 +42,15 @@ constexpr TabControlRecord kTabControl{.id = MainWindow::SSTab1,
                                        .captionPoints = 10.5,
                                        .tabIndex = 0};
 
+// Label1 is the one control array on two pages: 至 and 之间的质数是: on 求质数, 至 on 日期计算.
+constexpr ControlName kArraysAcrossPages[] = {primes::PrimeListPage::Label1};
+
 constexpr std::u16string_view kAboutPrompt =
     u"Dravin·编制的免费小软件，谢谢大家使用！\r我的邮箱地址karvelo@example.com";
 
 }  // namespace
 
-MainWindow::MainWindow()
+MainWindow::MainWindow() : controls_(kArraysAcrossPages)
 {
     setWindowTitle(QStringLiteral("Karvelo"));
     setWindowIcon(resources::applicationIcon());
@@ -66,25 +73,28 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createControls()
 {
     tab_ = new TabControl(kTabControl, this);
+    controls_.add(kTabControl.id, -1, *tab_);
 
-    const std::span<const ControlRecord> pages[] = {PrimeListPage::controls(), FactorPage::controls(),
-                                                    IdCheckPage::controls(), DatePage::controls()};
+    const std::span<const ControlRecord> pages[] = {primes::PrimeListPage::controls(), primes::FactorPage::controls(),
+                                                    idcheck::IdCheckPage::controls(), dates::DatePage::controls()};
     for (const std::span<const ControlRecord> records : pages) {
         for (const ControlRecord& record : records) {
-            createControl(record, tab_->page(record.page));
+            controls_.add(record.id, record.page, *createControl(record, tab_->page(record.page)));
         }
     }
     for (const std::span<const ControlRecord> records : pages) {
         for (const ControlRecord& record : records) {
-            linkLabel(record, *this);
+            linkLabel(record, controls_);
         }
     }
-    createControl(kAboutButton, this)->raise();
+    QWidget* about = createControl(kAboutButton, this);
+    controls_.add(kAboutButton.id, kAboutButton.page, *about);
+    about->raise();
 
-    primeList_ = std::make_unique<PrimeListPage>(*this);
-    factor_ = std::make_unique<FactorPage>(*this);
-    idCheck_ = std::make_unique<IdCheckPage>(*this);
-    date_ = std::make_unique<DatePage>(*this);
+    primeList_ = std::make_unique<primes::PrimeListPage>(*this, controls_);
+    factor_ = std::make_unique<primes::FactorPage>(*this, controls_);
+    idCheck_ = std::make_unique<idcheck::IdCheckPage>(*this, controls_);
+    date_ = std::make_unique<dates::DatePage>(*this, controls_);
 }
 
 void MainWindow::chainTabOrder()
@@ -140,4 +150,4 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::app

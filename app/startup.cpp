@@ -4,7 +4,7 @@
 
 #include "resources/resources.hpp"
 
-namespace karvelo {
+namespace karvelo::app {
 
 Application::Application(int argc, char* argv[])
     : argv_{argc > 0 && argv[0] != nullptr ? argv[0] : programName_, nullptr}, application_(argc_, argv_)
@@ -16,4 +16,4 @@ Application::Application(int argc, char* argv[])
     }
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::app

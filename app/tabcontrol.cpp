@@ -7,7 +7,11 @@
 #include "ui/qtext.hpp"
 #include "ui/songfont.hpp"
 
-namespace karvelo {
+namespace karvelo::app {
+
+// The window is built of the ui layer's records and services.
+using namespace ui;
+
 namespace {
 
 constexpr int kTabRowTwips = 295;  // 520 hundredths of a millimetre
@@ -88,4 +92,4 @@ void TabControl::paintEvent(QPaintEvent*)
     painter.drawRect(QRect(0, top, width() - 1, height() - top - 1));
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::app

@@ -1,6 +1,5 @@
 #include "app/wiring.hpp"
 
-#include <optional>
 #include <stdexcept>
 
 #include <QAbstractButton>
@@ -12,36 +11,47 @@
 #include "primes/factorpage.hpp"
 #include "primes/primelistpage.hpp"
 #include "ui/controlfactory.hpp"
+#include "ui/controlregistry.hpp"
 
-namespace karvelo {
+namespace karvelo::app {
+
+// The window is built of the ui layer's records and services.
+using namespace ui;
+
 namespace {
 
 constexpr int kEnter = 13;
 
+// A row's control is the constant its page declares, the very one its record was built under:
+// attachHandlers() takes the widgets of 开始 from window.controls(), which MainWindow filled as it
+// built each record's widget.
 constexpr WiringRow kWiring[] = {
     {MainWindow::关于, Event::Click, [](MainWindow& w, const EventArgs&) { w.aboutClick(); }},
-    {PrimeListPage::开始, Event::Click, [](MainWindow& w, const EventArgs&) { w.primeListPage().listCommand(); }},
-    {PrimeListPage::输入, Event::GotFocus,
+    {primes::PrimeListPage::开始, Event::Click,
+     [](MainWindow& w, const EventArgs&) { w.primeListPage().listCommand(); }},
+    {primes::PrimeListPage::输入, Event::GotFocus,
      [](MainWindow& w, const EventArgs& e) { w.primeListPage().selectRange(e.index); }},
-    {PrimeListPage::输入, Event::KeyPress,
+    {primes::PrimeListPage::输入, Event::KeyPress,
      [](MainWindow& w, const EventArgs& e) {
          if (e.keyCode == kEnter) w.primeListPage().listCommand();
      }},
-    {FactorPage::因式分解, Event::Click, [](MainWindow& w, const EventArgs&) { w.factorPage().factorCommand(); }},
-    {FactorPage::因式分解Text1, Event::KeyPress,
+    {primes::FactorPage::因式分解, Event::Click,
+     [](MainWindow& w, const EventArgs&) { w.factorPage().factorCommand(); }},
+    {primes::FactorPage::因式分解Text1, Event::KeyPress,
      [](MainWindow& w, const EventArgs& e) {
          if (e.keyCode == kEnter) w.factorPage().factorCommand();
      }},
-    {IdCheckPage::身份证Command1, Event::Click,
+    {idcheck::IdCheckPage::身份证Command1, Event::Click,
      [](MainWindow& w, const EventArgs&) { w.idCheckPage().checkCommand(); }},
-    {IdCheckPage::身份证Command1, Event::MouseDown,
+    {idcheck::IdCheckPage::身份证Command1, Event::MouseDown,
      [](MainWindow& w, const EventArgs&) { w.idCheckPage().randomFace(); }},
-    {IdCheckPage::身份证Command1, Event::MouseUp, [](MainWindow& w, const EventArgs&) { w.idCheckPage().greyFace(); }},
-    {IdCheckPage::身份证Text1, Event::KeyDown,
+    {idcheck::IdCheckPage::身份证Command1, Event::MouseUp,
+     [](MainWindow& w, const EventArgs&) { w.idCheckPage().greyFace(); }},
+    {idcheck::IdCheckPage::身份证Text1, Event::KeyDown,
      [](MainWindow& w, const EventArgs& e) {
          if (e.keyCode == kEnter) w.idCheckPage().checkCommand();
      }},
-    {DatePage::Command1, Event::Click, [](MainWindow& w, const EventArgs&) { w.datePage().dateCommand(); }},
+    {dates::DatePage::Command1, Event::Click, [](MainWindow& w, const EventArgs&) { w.datePage().dateCommand(); }},
 };
 
 int keyCodeOf(const QKeyEvent& key)
@@ -118,17 +128,6 @@ void attach(MainWindow& window, const WiringRow& row, int index, QWidget* contro
     new Dispatcher(window, row, index, control);
 }
 
-// The member index of "输入(1)" for the array 输入; -1 for the control itself; nothing otherwise.
-std::optional<int> memberIndex(const QString& objectName, const QString& name)
-{
-    if (objectName == name) return -1;
-    const QString arrayPrefix = name + QLatin1Char('(');
-    if (!objectName.startsWith(arrayPrefix) || !objectName.endsWith(QLatin1Char(')'))) return std::nullopt;
-    bool number = false;
-    const int index = objectName.mid(arrayPrefix.size()).chopped(1).toInt(&number);
-    return number ? std::optional<int>(index) : std::nullopt;
-}
-
 }  // namespace
 
 std::span<const WiringRow> wiringTable()
@@ -139,16 +138,11 @@ std::span<const WiringRow> wiringTable()
 void attachHandlers(MainWindow& window, std::span<const WiringRow> rows)
 {
     for (const WiringRow& row : rows) {
-        const QString name = controlObjectName(row.control);
-        int attached = 0;
-        for (QWidget* control : window.findChildren<QWidget*>()) {
-            if (const std::optional<int> index = memberIndex(control->objectName(), name)) {
-                attach(window, row, *index, control);
-                ++attached;
-            }
-        }
-        if (attached == 0) faultOf(row, "names no control of the window");
+        // The widgets the window built for the row's control: the control, or each array member.
+        const std::vector<ControlRegistry::Member> members = window.controls().members(row.control);
+        if (members.empty()) faultOf(row, "names no control of the window");
+        for (const ControlRegistry::Member& member : members) attach(window, row, member.index, member.widget);
     }
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::app

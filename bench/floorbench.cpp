@@ -34,7 +34,7 @@ unsigned cores()
 // writing an equal part. The buffer is handed back, to be freed after the clock stops.
 std::unique_ptr<char[]> fill(std::size_t bytes)
 {
-    std::unique_ptr<char[]> buffer = primes::newListBuffer(bytes);
+    std::unique_ptr<char[]> buffer = primes::engine::newListBuffer(bytes);
     const unsigned parts = cores();
     const std::size_t part = bytes / parts;
     {
@@ -140,8 +140,8 @@ void benchFloor(int rounds)
     long sink = 0;  // reads the written memory, so that no write is left out
     for (int round = 0; round < rounds; ++round) {
         {
-            primes::PrimeList list;
-            m.listing.push_back(secondsOf([&] { list = primes::listPrimes(0, 999999999); }));
+            primes::engine::PrimeList list;
+            m.listing.push_back(secondsOf([&] { list = primes::engine::listPrimes(0, 999999999); }));
             if (list.count != kPrimes || static_cast<long>(list.size) != kBytes) throw std::logic_error("wrong list");
         }
         {

@@ -14,10 +14,10 @@
 #include <string>
 #include <thread>
 
-#include "factor_bench.hpp"
+#include "factorbench.hpp"
 #include "floorbench.hpp"
-#include "list_bench.hpp"
-#include "memory_bench.hpp"
+#include "listbench.hpp"
+#include "memorybench.hpp"
 
 namespace {
 

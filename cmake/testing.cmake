@@ -17,9 +17,10 @@ endif()
 include(GoogleTest)
 
 if(CMAKE_CROSSCOMPILING AND WIN32 AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
-  # scripts/windows-tests.sh prepares the Wine prefix (registry, fonts, DLL path) and passes it
-  # as KARVELO_WINE_RUN, a launcher that runs one Windows program in it.
-  set(KARVELO_WINE_RUN "" CACHE FILEPATH "Runs a Windows test program (scripts/wine-run.sh)")
+  # scripts/windows-tests.sh makes the Wine prefix (scripts/wine/prefix.sh) and passes as
+  # KARVELO_WINE_RUN the launcher it writes, build-windows/wine-run, which runs one Windows
+  # program in that prefix through scripts/wine/run.sh.
+  set(KARVELO_WINE_RUN "" CACHE FILEPATH "Runs a Windows test program (build-windows/wine-run)")
   if(KARVELO_WINE_RUN)
     set(CMAKE_CROSSCOMPILING_EMULATOR ${KARVELO_WINE_RUN})
     # The test lists are read when ctest runs, not after each link: the build needs no Wine.

@@ -5,14 +5,16 @@
 
 #include "dates/engine/datecommand.hpp"
 #include "ui/announce.hpp"
-#include "ui/controlfactory.hpp"
+#include "ui/controlregistry.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
-namespace karvelo {
-namespace {
+namespace karvelo::dates {
 
-constexpr Colour kBlue = rgb(0, 0, 255);
+// A page is built of the ui layer's records and services.
+using namespace ui;
+
+namespace {
 
 constexpr ControlRecord box(ControlId id, Twips place, std::u16string_view text, unsigned flags, int maxLength,
                             int tabIndex, std::u16string_view accessibleName)
@@ -91,11 +93,10 @@ constexpr ControlId kDateBefore[] = {DatePage::Text1(4), DatePage::Label5, DateP
                                      DatePage::Text1(5)};
 constexpr std::span<const ControlId> kRows[] = {kDaysBetween, kDateAfter, kDateBefore};
 
-QString sentenceOf(const QWidget& window, std::span<const ControlId> row)
+QString sentenceOf(std::span<const QWidget* const> row)
 {
     QString sentence;
-    for (const ControlId id : row) {
-        const auto* widget = window.findChild<QWidget*>(controlObjectName(id));
+    for (const QWidget* widget : row) {
         if (const auto* box = qobject_cast<const QLineEdit*>(widget)) sentence += box->text();
         if (const auto* label = qobject_cast<const QLabel*>(widget)) sentence += label->text();
     }
@@ -121,10 +122,13 @@ std::span<const ControlRecord> DatePage::controls()
     return kControls;
 }
 
-DatePage::DatePage(QWidget& window) : window_(window)
+DatePage::DatePage(QWidget& window, const ControlRegistry& controls) : window_(window)
 {
-    for (int i = 0; i < 6; ++i) text1_[i] = &control<QLineEdit>(window, Text1(i));
-    for (int i = 0; i < 3; ++i) text2_[i] = &control<QLineEdit>(window, Text2(i));
+    for (int i = 0; i < 6; ++i) text1_[i] = &controls.get<QLineEdit>(Text1(i));
+    for (int i = 0; i < 3; ++i) text2_[i] = &controls.get<QLineEdit>(Text2(i));
+    for (int row = 0; row < 3; ++row) {
+        for (const ControlId id : kRows[row]) rows_[row].push_back(&controls.widget(id));
+    }
 }
 
 void DatePage::dateCommand()
@@ -132,16 +136,16 @@ void DatePage::dateCommand()
     // Each row is written before the next is computed: a failure keeps the rows above it.
     int written = 0;
     try {
-        writeResult(text2_[0], daysBetween(textOf(text1_[0]), textOf(text1_[1])));
+        writeResult(text2_[0], engine::daysBetween(textOf(text1_[0]), textOf(text1_[1])));
         ++written;
-        writeResult(text1_[3], dateAfter(textOf(text1_[2]), textOf(text2_[1])));
+        writeResult(text1_[3], engine::dateAfter(textOf(text1_[2]), textOf(text2_[1])));
         ++written;
-        writeResult(text1_[5], dateBefore(textOf(text1_[4]), textOf(text2_[2])));
+        writeResult(text1_[5], engine::dateBefore(textOf(text1_[4]), textOf(text2_[2])));
         ++written;
         announceRows(written);
     } catch (const rt::Error&) {
         announceRows(written);
-        messageBox(&window_, u"运行错误！请检查输入。", MessageIcon::Critical);
+        messageBox(&window_, kRunError, MessageIcon::Critical);
     }
 }
 
@@ -150,8 +154,8 @@ void DatePage::announceRows(int count)
     if (count == 0) return;
     QLineEdit* const lastResult[] = {text2_[0], text1_[3], text1_[5]};
     QStringList sentences;
-    for (int row = 0; row < count; ++row) sentences << sentenceOf(window_, kRows[row]);
+    for (int row = 0; row < count; ++row) sentences << sentenceOf(rows_[row]);
     announce(*lastResult[count - 1], QStringLiteral("日期计算"), sentences.join(QStringLiteral("；")));
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::dates

@@ -8,14 +8,16 @@
 #include "idcheck/engine/checkcode.hpp"
 #include "ui/announce.hpp"
 #include "ui/controlfactory.hpp"
+#include "ui/controlregistry.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
-namespace karvelo {
-namespace {
+namespace karvelo::idcheck {
 
-constexpr Colour kNavy = rgb(0, 0, 128);
-constexpr Colour kBlue = rgb(0, 0, 255);
+// A page is built of the ui layer's records and services.
+using namespace ui;
+
+namespace {
 
 // The sample number is made up: region 990000 belongs to no place, so it is nobody's number.
 constexpr ControlRecord kControls[] = {
@@ -36,7 +38,7 @@ constexpr ControlRecord kControls[] = {
      .place = {450, 945, 2445, 315},
      .text = u"99000019491001001",
      .fontPoints = 10.5,
-     .foreColour = rgb(0, 0, 0),
+     .foreColour = kBlack,
      .maxLength = 18,
      .tabIndex = 12,
      .accessibleName = u"身份证号码"},
@@ -66,7 +68,7 @@ constexpr ControlRecord kControls[] = {
      .page = 2,
      .place = {1890, 2175, 915, 345},
      .text = u"计算",
-     .backColour = rgb(224, 224, 224),
+     .backColour = kLightGrey,
      .flags = kGraphical,
      .toolTip = u"也可按回车键执行",
      .tabIndex = 13},
@@ -91,12 +93,12 @@ std::span<const ControlRecord> IdCheckPage::controls()
     return kControls;
 }
 
-IdCheckPage::IdCheckPage(QWidget& window)
+IdCheckPage::IdCheckPage(QWidget& window, const ControlRegistry& controls)
     : window_(window),
-      number_(control<QLineEdit>(window, 身份证Text1)),
-      result_(control<QLabel>(window, 身份证Label3)),
-      button_(control<QPushButton>(window, 身份证Command1)),
-      help_(control<QPlainTextEdit>(window, Text4))
+      number_(controls.get<QLineEdit>(身份证Text1)),
+      result_(controls.get<QLabel>(身份证Label3)),
+      button_(controls.get<QPushButton>(身份证Command1)),
+      help_(controls.get<QPlainTextEdit>(Text4))
 {
 }
 
@@ -108,9 +110,9 @@ void IdCheckPage::load()
 rt::Text IdCheckPage::求校验码(rt::TextView number)
 {
     try {
-        return rt::Text(1, checkCharacter(number));
+        return rt::Text(1, engine::checkCharacter(number));
     } catch (const rt::Error&) {
-        messageBox(&window_, u"运行错误！请检查输入。", MessageIcon::Critical, u"求身份证校验码");
+        messageBox(&window_, kRunError, MessageIcon::Critical, u"求身份证校验码");
         return u"?";
     }
 }
@@ -127,13 +129,13 @@ void IdCheckPage::checkCommand()
 void IdCheckPage::randomFace()
 {
     // −1 (a random number below 2^−25) is no colour: the face then shows black, the nearest one.
-    const std::int32_t value = randomFaceValue(rt::nextRandom());
-    setFace(value < 0 ? rgb(0, 0, 0) : static_cast<Colour>(value));
+    const std::int32_t value = engine::randomFaceValue(rt::nextRandom());
+    setFace(value < 0 ? kBlack : static_cast<Colour>(value));
 }
 
 void IdCheckPage::greyFace()
 {
-    setFace(rgb(192, 192, 192));
+    setFace(kGrey);
 }
 
 void IdCheckPage::setFace(Colour colour)
@@ -143,4 +145,4 @@ void IdCheckPage::setFace(Colour colour)
     button_.setPalette(palette);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::idcheck

@@ -1,4 +1,4 @@
-#include "listview/listaccessible.hpp"
+#include "listaccessible.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -7,9 +7,9 @@
 #include <QScrollBar>
 
 #include "listview/listview.hpp"
-#include "listview/textsteps.hpp"
+#include "textsteps.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 // A text up to this size is the accessible value whole; of a longer one, the rows in sight.
@@ -273,4 +273,4 @@ void installListAccessible()
     QAccessible::installFactory(listAccessibleFactory);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

@@ -1,4 +1,4 @@
-#include "listview/listmimedata.hpp"
+#include "listmimedata.hpp"
 
 #include <cstring>
 #include <new>
@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 constexpr QLatin1StringView kPlain("text/plain");
@@ -73,4 +73,4 @@ QVariant ListMimeData::converted(QMetaType type) const
     return view.toByteArray();
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

@@ -1,8 +1,8 @@
-#include "listview/listrows.hpp"
+#include "listrows.hpp"
 
 #include <algorithm>
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 // More digits than any number a list can hold: a longer run of bytes is no list.
@@ -72,12 +72,12 @@ public:
     }
 
 private:
-    Width64 width(const DigitGroup& g) const { return g.digits * metrics_.digit; }
+    Width64 width(const DigitGroup& group) const { return group.digits * metrics_.digit; }
     // What one more number of the group adds to a row: the blank before it and its digits.
-    Width64 pitch(const DigitGroup& g) const { return width(g) + metrics_.blank; }
-    std::size_t perRow(const DigitGroup& g) const
+    Width64 pitch(const DigitGroup& group) const { return width(group) + metrics_.blank; }
+    std::size_t perRow(const DigitGroup& group) const
     {
-        return std::size_t((metrics_.lineWidth - width(g)) / pitch(g)) + 1;
+        return std::size_t((metrics_.lineWidth - width(group)) / pitch(group)) + 1;
     }
 
     std::size_t offset() const
@@ -85,8 +85,8 @@ private:
         if (group_ == groups_.size()) {
             return size_;
         }
-        const DigitGroup& g = groups_[group_];
-        return g.start + index_ * std::size_t(g.digits + 1);
+        const DigitGroup& group = groups_[group_];
+        return group.start + index_ * std::size_t(group.digits + 1);
     }
 
     std::int64_t nextRow() const { return runs_.empty() ? 0 : runs_.back().firstRow + runs_.back().rows; }
@@ -94,12 +94,12 @@ private:
     // The rows that hold perRow numbers of the current group only.
     void addFullRows()
     {
-        const DigitGroup& g = groups_[group_];
-        const std::size_t numbers = perRow(g);
-        const std::size_t rows = (g.count - index_) / numbers;
-        runs_.push_back({nextRow(), std::int64_t(rows), offset(), numbers * std::size_t(g.digits + 1)});
+        const DigitGroup& group = groups_[group_];
+        const std::size_t numbers = perRow(group);
+        const std::size_t rows = (group.count - index_) / numbers;
+        runs_.push_back({nextRow(), std::int64_t(rows), offset(), numbers * std::size_t(group.digits + 1)});
         index_ += rows * numbers;
-        if (index_ == g.count) {
+        if (index_ == group.count) {
             ++group_;
             index_ = 0;
         }
@@ -115,13 +115,13 @@ private:
         ++group_;
         index_ = 0;
         for (; group_ < groups_.size(); ++group_) {
-            const DigitGroup& g = groups_[group_];
-            const auto fit = std::size_t((metrics_.lineWidth - used) / pitch(g));
-            if (fit < g.count) {
+            const DigitGroup& group = groups_[group_];
+            const auto fit = std::size_t((metrics_.lineWidth - used) / pitch(group));
+            if (fit < group.count) {
                 index_ = fit;
                 break;
             }
-            used += Width64(g.count) * pitch(g);
+            used += Width64(group.count) * pitch(group);
         }
         runs_.push_back({nextRow(), 1, start, offset() - start});
     }
@@ -162,8 +162,8 @@ std::unique_ptr<ListRows> ListRows::wrap(std::string_view text, const DigitMetri
     if (!groups || metrics.digit <= 0 || metrics.blank < 0) {
         return nullptr;
     }
-    for (const DigitGroup& g : *groups) {
-        if (g.digits * metrics.digit > metrics.lineWidth) {
+    for (const DigitGroup& group : *groups) {
+        if (group.digits * metrics.digit > metrics.lineWidth) {
             return nullptr;
         }
     }
@@ -202,4 +202,4 @@ std::int64_t ListRows::rowOf(std::size_t offset) const
     return run.firstRow + std::min(within, run.rows - 1);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

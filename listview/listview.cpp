@@ -12,15 +12,16 @@
 #include <QMenu>
 #include <QScrollBar>
 
-#include "listview/listaccessible.hpp"
-#include "listview/listmimedata.hpp"
-#include "listview/rowtext.hpp"
-#include "listview/textsteps.hpp"
+#include "listaccessible.hpp"
+#include "listmimedata.hpp"
+#include "listwrap.hpp"
+#include "rowtext.hpp"
+#include "textsteps.hpp"
 #ifdef Q_OS_WIN
 #include "windowsclipboard.hpp"
 #endif
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 // Texts up to this size are handed whole to screen readers when they change.
@@ -89,8 +90,12 @@ void ListView::replaceText(std::shared_ptr<const char[]> bytes, std::size_t size
 
 void ListView::relayout()
 {
-    wrapped_ = wrapText(text(), font(), lineWidth());
-    geometry_ = rowGeometry(font());
+    WrappedText wrapped = wrapText(text(), font(), lineWidth());
+    rows_ = std::move(wrapped.rows);
+    ascii_ = wrapped.ascii;
+    const RowGeometry geometry = rowGeometry(font());
+    lineHeight_ = geometry.lineHeight;
+    pitch_ = geometry.pitch;
     updateScrollBar();
     viewport()->update();
 }
@@ -101,10 +106,10 @@ void ListView::updateScrollBar()
 {
     const std::int64_t rows = rowCount();
     const qreal visible = viewport()->height() - kMargin - 1;
-    const qreal height = qreal(rows - 1) * geometry_.pitch + geometry_.lineHeight + kMargin;
+    const qreal height = qreal(rows - 1) * pitch_ + lineHeight_ + kMargin;
     std::int64_t hidden = 0;
-    if (height > visible && geometry_.pitch > 0) {
-        hidden = std::min(rows, std::int64_t(std::ceil((height - visible) / geometry_.pitch)));
+    if (height > visible && pitch_ > 0) {
+        hidden = std::min(rows, std::int64_t(std::ceil((height - visible) / pitch_)));
     }
     QScrollBar* bar = verticalScrollBar();
     bar->setRange(0, int(std::min<std::int64_t>(hidden, INT_MAX)));
@@ -200,14 +205,14 @@ void ListView::announceSelection(std::pair<std::size_t, std::size_t> before) con
 int ListView::characterOffset(std::size_t position) const
 {
     position = std::min(position, size_);
-    const std::size_t units = wrapped_.ascii ? position : utf16Length(text().substr(0, position));
+    const std::size_t units = ascii_ ? position : utf16Length(text().substr(0, position));
     return int(std::min<std::size_t>(units, INT_MAX));
 }
 
 std::size_t ListView::positionOfCharacter(int offset) const
 {
     const std::size_t units = std::size_t(std::max(offset, 0));
-    return wrapped_.ascii ? std::min(units, size_) : byteOfUtf16(text(), units);
+    return ascii_ ? std::min(units, size_) : byteOfUtf16(text(), units);
 }
 
 // A text box scrolls by rows: the top row sits in the top margin, and any other row at the top
@@ -215,13 +220,28 @@ std::size_t ListView::positionOfCharacter(int offset) const
 qreal ListView::scrollOffset() const
 {
     const int top = verticalScrollBar()->value();
-    return top == 0 ? -kMargin : qreal(top - 1) * geometry_.pitch + geometry_.lineHeight;
+    return top == 0 ? -kMargin : qreal(top - 1) * pitch_ + lineHeight_;
 }
 
 std::int64_t ListView::rowAtY(qreal y) const
 {
-    const auto row = std::int64_t(std::floor((y + scrollOffset()) / geometry_.pitch));
+    const auto row = std::int64_t(std::floor((y + scrollOffset()) / pitch_));
     return std::clamp<std::int64_t>(row, 0, rowCount() - 1);
+}
+
+std::int64_t ListView::rowCount() const
+{
+    return rows_->rowCount();
+}
+
+std::size_t ListView::rowStart(std::int64_t row) const
+{
+    return rows_->rowStart(row);
+}
+
+std::int64_t ListView::rowOf(std::size_t position) const
+{
+    return rows_->rowOf(position);
 }
 
 std::int64_t ListView::firstVisibleRow() const
@@ -237,7 +257,7 @@ std::int64_t ListView::pageRows() const
 RowText ListView::rowText(std::int64_t row) const
 {
     const std::size_t begin = rowStart(row);
-    return RowText(text().substr(begin, rowStart(row + 1) - begin), wrapped_.ascii, font());
+    return RowText(text().substr(begin, rowStart(row + 1) - begin), ascii_, font());
 }
 
 std::size_t ListView::rowEnd(std::int64_t row) const
@@ -271,13 +291,13 @@ QRectF ListView::characterRect(std::size_t position) const
     position = std::min(position, size_);
     const std::int64_t row = rowOf(position);
     const qreal top = rowTop(row);
-    if (top + geometry_.lineHeight <= 0 || top >= viewport()->height()) {
+    if (top + lineHeight_ <= 0 || top >= viewport()->height()) {
         return {};
     }
     const RowText line = rowText(row);
     const qreal left = line.xOfByte(position - rowStart(row));
     const qreal right = line.xOfByte(nextCharacter(text(), position) - rowStart(row));
-    return {kMargin + left, top, std::max<qreal>(right - left, 1), geometry_.lineHeight};
+    return {kMargin + left, top, std::max<qreal>(right - left, 1), lineHeight_};
 }
 
 void ListView::scrollToPosition(std::size_t position)
@@ -310,4 +330,4 @@ void ListView::scrollContentsBy(int, int)
     viewport()->update();
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

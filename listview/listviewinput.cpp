@@ -12,11 +12,11 @@
 #include <QScrollBar>
 #include <QStyleHints>
 
-#include "listview/listmimedata.hpp"
+#include "listmimedata.hpp"
 #include "listview/listview.hpp"
-#include "listview/textsteps.hpp"
+#include "textsteps.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 enum class Step {
@@ -270,7 +270,7 @@ void ListView::timerEvent(QTimerEvent* event)
     if (event->timerId() == caretBlink_.timerId()) {
         caretShown_ = !caretShown_;
         const qreal top = rowTop(rowOf(caret_));
-        viewport()->update(QRectF(0, top, viewport()->width(), geometry_.lineHeight).toAlignedRect());
+        viewport()->update(QRectF(0, top, viewport()->width(), lineHeight_).toAlignedRect());
     } else if (event->timerId() == dragScroll_.timerId()) {
         scrollRows(dragPoint_.y() < 0 ? -1 : 1);
         select(anchor_, positionAt(dragPoint_));
@@ -279,4 +279,4 @@ void ListView::timerEvent(QTimerEvent* event)
     }
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

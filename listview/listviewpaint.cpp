@@ -7,9 +7,9 @@
 #include <QPainter>
 
 #include "listview/listview.hpp"
-#include "listview/rowtext.hpp"
+#include "rowtext.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 
 void ListView::paintEvent(QPaintEvent* event)
 {
@@ -54,4 +54,4 @@ void ListView::paintRow(QPainter& painter, std::int64_t row) const
     }
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

@@ -1,4 +1,4 @@
-#include "listview/listwrap.hpp"
+#include "listwrap.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,11 +8,11 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 
-#include "listview/listrows.hpp"
-#include "listview/scannedrows.hpp"
-#include "listview/textsteps.hpp"
+#include "listrows.hpp"
+#include "scannedrows.hpp"
+#include "textsteps.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 Width64 toWidth64(qreal pixels)
@@ -39,12 +39,12 @@ std::optional<DigitMetrics> uniformDigits(const QFontMetricsF& metrics)
     const Width64 digit = toWidth64(metrics.horizontalAdvance(QLatin1Char('0')));
     QString probe;
     for (char first = '0'; first <= '9'; ++first) {
-        const QLatin1Char c(first);
-        if (toWidth64(metrics.horizontalAdvance(c)) != digit || metrics.rightBearing(c) < 0) {
+        const QLatin1Char firstDigit(first);
+        if (toWidth64(metrics.horizontalAdvance(firstDigit)) != digit || metrics.rightBearing(firstDigit) < 0) {
             return std::nullopt;
         }
         for (char second = '0'; second <= '9'; ++second) {
-            probe += c;
+            probe += firstDigit;
             probe += QLatin1Char(second);
             probe += QLatin1Char(' ');
         }
@@ -135,4 +135,4 @@ RowGeometry rowGeometry(const QFont& font)
     return {height, height + std::min<qreal>(0, std::ceil(line.leading()))};
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

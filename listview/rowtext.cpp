@@ -1,8 +1,8 @@
-#include "listview/rowtext.hpp"
+#include "rowtext.hpp"
 
-#include "listview/textsteps.hpp"
+#include "textsteps.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 QString decode(std::string_view bytes, bool ascii)
@@ -48,4 +48,4 @@ qreal RowText::xOfByte(std::size_t byte) const
     return line().cursorToX(unitOf(byte));
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

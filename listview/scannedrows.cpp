@@ -1,10 +1,10 @@
-#include "listview/scannedrows.hpp"
+#include "scannedrows.hpp"
 
 #include <algorithm>
 
-#include "listview/textsteps.hpp"
+#include "textsteps.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 std::size_t findOr(std::size_t found, std::size_t size)
@@ -59,4 +59,4 @@ std::int64_t ScannedRows::rowOf(std::size_t offset) const
     return std::int64_t(std::upper_bound(starts_.begin(), starts_.end(), offset) - starts_.begin()) - 1;
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

@@ -1,6 +1,6 @@
-#include "listview/textsteps.hpp"
+#include "textsteps.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 bool isContinuation(char c)
@@ -104,4 +104,4 @@ std::size_t byteOfUtf16(std::string_view text, std::size_t units)
     return at;
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

@@ -6,9 +6,9 @@
 
 #include <QGuiApplication>
 
-#include "listview/listmimedata.hpp"
+#include "listmimedata.hpp"
 
-namespace karvelo {
+namespace karvelo::listview {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"KarveloListClipboard";
@@ -162,4 +162,4 @@ void WindowsClipboardOwner::release()
     text_.reset();
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-namespace karvelo {
+namespace karvelo::listview {
 
 class ListMimeData;
 
@@ -41,4 +41,4 @@ private:
     std::unique_ptr<ListMimeData> text_;
 };
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

@@ -5,11 +5,15 @@
 
 #include "primes/engine/factorization.hpp"
 #include "ui/announce.hpp"
-#include "ui/controlfactory.hpp"
+#include "ui/controlregistry.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
-namespace karvelo {
+namespace karvelo::primes {
+
+// A page is built of the ui layer's records and services.
+using namespace ui;
+
 namespace {
 
 constexpr ControlRecord kControls[] = {
@@ -27,7 +31,7 @@ constexpr ControlRecord kControls[] = {
      .page = 1,
      .place = {5010, 740, 915, 345},
      .text = u"因式分解",
-     .backColour = rgb(224, 224, 224),
+     .backColour = kLightGrey,
      .flags = kGraphical,
      .tabIndex = 9},
     {.kind = ControlKind::TextBox,
@@ -47,10 +51,10 @@ std::span<const ControlRecord> FactorPage::controls()
     return kControls;
 }
 
-FactorPage::FactorPage(QWidget& window)
+FactorPage::FactorPage(QWidget& window, const ControlRegistry& controls)
     : window_(window),
-      input_(control<QLineEdit>(window, 因式分解Text1)),
-      result_(control<QPlainTextEdit>(window, 因式分解Text2))
+      input_(controls.get<QLineEdit>(因式分解Text1)),
+      result_(controls.get<QPlainTextEdit>(因式分解Text2))
 {
 }
 
@@ -58,12 +62,12 @@ void FactorPage::factorCommand()
 {
     try {
         const std::int32_t n = rt::integerFromText(toText(input_.text()));
-        const QString line = toQString(primes::factorizationLine(n));
+        const QString line = toQString(engine::factorizationLine(n));
         result_.setPlainText(line);
         announce(result_, result_.accessibleName(), line);
     } catch (const rt::Error&) {
-        messageBox(&window_, u"输入的数据不正确！", MessageIcon::Critical);
+        messageBox(&window_, kBadInput, MessageIcon::Critical);
     }
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::primes

@@ -10,15 +10,16 @@
 #include "primes/engine/listcaption.hpp"
 #include "ui/announce.hpp"
 #include "ui/controlfactory.hpp"
+#include "ui/controlregistry.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
-namespace karvelo {
-namespace {
+namespace karvelo::primes {
 
-constexpr Colour kNavy = rgb(0, 0, 128);
-constexpr Colour kBlue = rgb(0, 0, 255);
-constexpr Colour kLightGrey = rgb(224, 224, 224);
+// A page is built of the ui layer's records and services.
+using namespace ui;
+
+namespace {
 
 constexpr ControlRecord kControls[] = {
     {.kind = ControlKind::CommandButton,
@@ -108,7 +109,6 @@ constexpr std::u16string_view kHelpText =
 
 constexpr std::u16string_view kWorking = u"正在计算，请稍候…";
 constexpr std::u16string_view kError = u"错误";
-constexpr std::u16string_view kBadInput = u"输入的数据不正确！";
 
 }  // namespace
 
@@ -117,12 +117,12 @@ std::span<const ControlRecord> PrimeListPage::controls()
     return kControls;
 }
 
-PrimeListPage::PrimeListPage(QWidget& window)
+PrimeListPage::PrimeListPage(QWidget& window, const ControlRegistry& controls)
     : window_(window),
-      range_{&control<QLineEdit>(window, 输入(0)), &control<QLineEdit>(window, 输入(1))},
-      list_(control<ListView>(window, RichTextBox1)),
-      status_(control<QLabel>(window, Label2)),
-      help_(control<QPlainTextEdit>(window, Text3))
+      range_{&controls.get<QLineEdit>(输入(0)), &controls.get<QLineEdit>(输入(1))},
+      list_(controls.get<listview::ListView>(RichTextBox1)),
+      status_(controls.get<QLabel>(Label2)),
+      help_(controls.get<QPlainTextEdit>(Text3))
 {
 }
 
@@ -147,9 +147,9 @@ void PrimeListPage::listCommand()
         showStatus(kWorking);
         // The window handles no events while the list is computed: paint the caption now.
         status_.repaint();
-        primes::PrimeList primes = primes::listPrimes(a, b, options_);
-        const std::int16_t seconds = elapsedSeconds(start, rt::timeOfDay());
-        const rt::Text caption = successCaption(primes.count, seconds);
+        engine::PrimeList primes = engine::listPrimes(a, b, options_);
+        const std::int16_t seconds = engine::elapsedSeconds(start, rt::timeOfDay());
+        const rt::Text caption = engine::successCaption(primes.count, seconds);
         showStatus(caption);
         list_.setListText(std::move(primes.bytes), primes.size);
         // The caption tells the count; the list itself is read from the list view.
@@ -174,4 +174,4 @@ void PrimeListPage::showStatus(rt::TextView caption)
     fitToCaption(status_);  // Label2 sizes itself to its caption
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::primes

@@ -16,7 +16,7 @@
 
 namespace {
 
-void save(karvelo::MainWindow& window, const QDir& folder, const QString& name)
+void save(karvelo::app::MainWindow& window, const QDir& folder, const QString& name)
 {
     QApplication::processEvents();
     const QString path = folder.filePath(name + QStringLiteral(".png"));
@@ -29,11 +29,11 @@ void save(karvelo::MainWindow& window, const QDir& folder, const QString& name)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    karvelo::Application application(argc, argv);  // set up as the program is
+    karvelo::app::Application application(argc, argv);  // set up as the program is
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("shots"));
     QDir().mkpath(folder.path());
 
-    karvelo::MainWindow window;
+    karvelo::app::MainWindow window;
     window.showCentred();
     if (!QTest::qWaitForWindowExposed(&window)) {
         qCritical("the window was never exposed");

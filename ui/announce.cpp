@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
-namespace karvelo {
+namespace karvelo::ui {
 namespace {
 
 // The window's notification: a hidden widget whose accessible role is Notification. Orca speaks a
@@ -71,6 +71,6 @@ void announce(QWidget& source, const QString& subject, const QString& result)
 #endif
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::ui
 
 #include "announce.moc"

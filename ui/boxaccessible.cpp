@@ -4,7 +4,7 @@
 
 #include "ui/singlelinebox.hpp"
 
-namespace karvelo {
+namespace karvelo::ui {
 namespace {
 
 // A one-line box as screen readers read it: its text, caret and selection, edited through the
@@ -142,4 +142,4 @@ void installBoxAccessible()
     QAccessible::installFactory(boxAccessibleFactory);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -1,9 +1,9 @@
 #pragma once
 // What screen readers see of a SingleLineBox (see singlelinebox.hpp).
 
-namespace karvelo {
+namespace karvelo::ui {
 
 // Gives every SingleLineBox its accessible interface; calling it again changes nothing.
 void installBoxAccessible();
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -9,7 +9,7 @@
 
 #include "ui/announce.hpp"
 
-namespace karvelo {
+namespace karvelo::ui {
 namespace {
 
 // The view of the days inside QCalendarWidget (a private class of Qt) and its navigation buttons.
@@ -287,4 +287,4 @@ void makeCalendarAccessible(QCalendarWidget& calendar)
     });
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -3,7 +3,7 @@
 
 class QCalendarWidget;
 
-namespace karvelo {
+namespace karvelo::ui {
 
 // The calendar's table of days speaks as the calendar shows it: its columns are named by the
 // weekdays over them ("周一"; Qt 6.4 numbers them "1" to "7"), and the table by the calendar's
@@ -12,4 +12,4 @@ namespace karvelo {
 // buttons that turn the month are named 上个月 and 下个月.
 void makeCalendarAccessible(QCalendarWidget& calendar);
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -16,13 +16,14 @@
 #include "listview/listview.hpp"
 #include "namedcaption.hpp"
 #include "resources/resources.hpp"
+#include "ui/controlregistry.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/pixelframes.hpp"
 #include "ui/qtext.hpp"
 #include "ui/singlelinebox.hpp"
 #include "ui/songfont.hpp"
 
-namespace karvelo {
+namespace karvelo::ui {
 namespace {
 
 constexpr const char* kTabIndexProperty = "karveloTabIndex";
@@ -191,8 +192,8 @@ public:
 // The list view says over its window when a copy of it cannot get memory; the list stays.
 QWidget* makeListView(const ControlRecord& r, QWidget* parent)
 {
-    auto* view = new ListView(toQString(r.text), parent);
-    QObject::connect(view, &ListView::copyFailed, view,
+    auto* view = new listview::ListView(toQString(r.text), parent);
+    QObject::connect(view, &listview::ListView::copyFailed, view,
                      [view] { messageBox(view->window(), kCopyOutOfMemory, MessageIcon::Critical); });
     return view;
 }
@@ -255,10 +256,10 @@ QWidget* createControl(const ControlRecord& r, QWidget* parent)
     return widget;
 }
 
-void linkLabel(const ControlRecord& r, const QWidget& window)
+void linkLabel(const ControlRecord& r, const ControlRegistry& controls)
 {
     if (r.labelFor) {
-        control<QLabel>(window, r.id).setBuddy(&control<QWidget>(window, *r.labelFor));
+        controls.get<QLabel>(r.id).setBuddy(&controls.widget(*r.labelFor));
     }
 }
 
@@ -301,4 +302,4 @@ int tabIndexOf(const QWidget* widget)
     return value.isValid() ? value.toInt() : -1;
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

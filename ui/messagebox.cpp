@@ -4,7 +4,7 @@
 
 #include "ui/qtext.hpp"
 
-namespace karvelo {
+namespace karvelo::ui {
 
 void messageBox(QWidget* parent, rt::TextView prompt, MessageIcon icon, rt::TextView title)
 {
@@ -14,4 +14,4 @@ void messageBox(QWidget* parent, rt::TextView prompt, MessageIcon icon, rt::Text
     box.exec();
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

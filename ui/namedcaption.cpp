@@ -3,7 +3,7 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 
-namespace karvelo {
+namespace karvelo::ui {
 namespace {
 
 class CaptionAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
@@ -87,4 +87,4 @@ NamedCaption::NamedCaption(const QString& caption, QWidget* parent) : QLabel(cap
     QAccessible::installFactory(captionAccessibleFactory);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -5,7 +5,7 @@
 
 #include <QLabel>
 
-namespace karvelo {
+namespace karvelo::ui {
 
 class NamedCaption final : public QLabel {
     Q_OBJECT
@@ -13,4 +13,4 @@ public:
     NamedCaption(const QString& caption, QWidget* parent);
 };
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -10,7 +10,7 @@
 #include <QStyleOptionFrame>
 #include <QWidget>
 
-namespace karvelo {
+namespace karvelo::ui {
 namespace {
 
 constexpr const char* kStyleName = "karveloPixelFrames";
@@ -86,4 +86,4 @@ void keepFrameEdges(QWidget& widget)
     widget.setStyle(pixelFrameStyleOf(*widget.window()));
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

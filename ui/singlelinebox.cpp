@@ -8,7 +8,7 @@
 
 #include "boxaccessible.hpp"
 
-namespace karvelo {
+namespace karvelo::ui {
 
 QValidator::State FirstLineOnly::validate(QString& input, int& position) const
 {
@@ -64,4 +64,4 @@ void SingleLineBox::mousePressEvent(QMouseEvent* event)
     QLineEdit::mousePressEvent(event);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

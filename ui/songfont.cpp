@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
-namespace karvelo {
+namespace karvelo::ui {
 namespace {
 
 // As Qt matches a family: by name, case aside; a family with several foundries is listed once
@@ -66,4 +66,4 @@ QFont songFont(double points)
     return font;
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -15,7 +15,13 @@
 #include "support/guitest.hpp"
 
 using namespace karvelo;
-using namespace karvelo::test;
+using namespace karvelo::app;
+using namespace karvelo::app::test;
+using namespace karvelo::ui;
+using karvelo::dates::DatePage;
+using karvelo::idcheck::IdCheckPage;
+using karvelo::primes::FactorPage;
+using karvelo::primes::PrimeListPage;
 
 namespace {
 

@@ -16,7 +16,10 @@
 #include "support/guitest.hpp"
 
 using namespace karvelo;
-using namespace karvelo::test;
+using namespace karvelo::app;
+using namespace karvelo::app::test;
+using namespace karvelo::ui;
+using karvelo::dates::DatePage;
 
 namespace {
 

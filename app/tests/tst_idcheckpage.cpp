@@ -14,7 +14,10 @@
 #include "support/guitest.hpp"
 
 using namespace karvelo;
-using namespace karvelo::test;
+using namespace karvelo::app;
+using namespace karvelo::app::test;
+using karvelo::idcheck::IdCheckPage;
+using namespace karvelo::idcheck::engine;
 
 namespace {
 

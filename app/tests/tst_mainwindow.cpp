@@ -1,5 +1,10 @@
 // The main window: frame, font, tab control, About box, Esc, focus order and the Load event.
 
+#include <map>
+#include <set>
+#include <span>
+#include <vector>
+
 #include <QAbstractButton>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -18,10 +23,17 @@
 #include "app/tabcontrol.hpp"
 #include "app/wiring.hpp"
 #include "support/guitest.hpp"
+#include "ui/qtext.hpp"
 #include "ui/songfont.hpp"
 
 using namespace karvelo;
-using namespace karvelo::test;
+using namespace karvelo::app;
+using namespace karvelo::app::test;
+using namespace karvelo::ui;
+using karvelo::dates::DatePage;
+using karvelo::idcheck::IdCheckPage;
+using karvelo::primes::FactorPage;
+using karvelo::primes::PrimeListPage;
 
 namespace {
 
@@ -74,7 +86,16 @@ private slots:
     void switchingPagesChangesNothingElse();
     void everyWiringRowNamesControlsOfTheWindow();
     void aWiringRowThatFitsNoControlFailsLoudly();
+    void everyControlIsRegisteredAsItWasBuilt();
+    void label1IsTheOneArrayOnTwoPages();
 };
+
+namespace {
+
+const std::span<const ControlRecord> kPages[] = {PrimeListPage::controls(), FactorPage::controls(),
+                                                 IdCheckPage::controls(), DatePage::controls()};
+
+}  // namespace
 
 void MainWindowTest::windowFrameAndCaption()
 {
@@ -341,6 +362,44 @@ void MainWindowTest::aWiringRowThatFitsNoControlFailsLoudly()
     MainWindow window;
     QVERIFY_THROWS_EXCEPTION(std::logic_error, attachHandlers(window, kMisspelt));
     QVERIFY_THROWS_EXCEPTION(std::logic_error, attachHandlers(window, kClickOnABox));
+}
+
+void MainWindowTest::everyControlIsRegisteredAsItWasBuilt()
+{
+    MainWindow window;
+    for (const std::span<const ControlRecord> records : kPages) {
+        for (const ControlRecord& record : records) {
+            const QWidget& widget = window.controls().widget(record.id);
+            QCOMPARE(widget.objectName(), controlObjectName(record.id));
+            QCOMPARE(widget.parentWidget(), window.tabControl().page(record.page));
+        }
+    }
+    QCOMPARE(&window.controls().widget(MainWindow::SSTab1), &window.tabControl());
+    QCOMPARE(window.controls().widget(MainWindow::关于).objectName(), QStringLiteral("关于"));
+    QCOMPARE(window.controls().widget(MainWindow::关于).parentWidget(), &window);
+}
+
+void MainWindowTest::label1IsTheOneArrayOnTwoPages()
+{
+    std::map<QString, std::set<int>> pagesOfArray;
+    for (const std::span<const ControlRecord> records : kPages) {
+        for (const ControlRecord& record : records) {
+            if (record.id.index >= 0) pagesOfArray[toQString(record.id.name.text)].insert(record.page);
+        }
+    }
+    QStringList acrossPages;
+    for (const auto& [name, pages] : pagesOfArray) {
+        if (pages.size() > 1) acrossPages << name;
+    }
+    QCOMPARE(acrossPages, QStringList{"Label1"});
+
+    MainWindow window;
+    const std::vector<ControlRegistry::Member> label1 = window.controls().members(PrimeListPage::Label1);
+    QCOMPARE(label1.size(), 3u);
+    QCOMPARE(label1[0].widget, &window.controls().widget(DatePage::Label1(0)));
+    QCOMPARE(label1[0].widget->parentWidget(), window.tabControl().page(3));
+    QCOMPARE(label1[1].widget->parentWidget(), window.tabControl().page(0));
+    QCOMPARE(label1[2].widget->parentWidget(), window.tabControl().page(0));
 }
 
 QTEST_MAIN(MainWindowTest)

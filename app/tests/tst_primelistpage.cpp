@@ -17,7 +17,10 @@
 #include "support/guitest.hpp"
 
 using namespace karvelo;
-using namespace karvelo::test;
+using namespace karvelo::app;
+using namespace karvelo::app::test;
+using karvelo::listview::ListView;
+using karvelo::primes::PrimeListPage;
 
 namespace {
 
@@ -315,7 +318,7 @@ void PrimeListPageTest::theListingCommandFillsAndClearsTheListView()
     QCOMPARE(QApplication::focusWidget(), &control<QLineEdit>(*window, PrimeListPage::输入(1)));
 
     window->primeListPage().listCommand();
-    QCOMPARE(listOf(*window), QString::fromLatin1(primes::listPrimes(0, 100).text()));
+    QCOMPARE(listOf(*window), QString::fromLatin1(primes::engine::listPrimes(0, 100).text()));
     control<QLineEdit>(*window, PrimeListPage::输入(0)).setText(QStringLiteral("abc"));
     runDismissingBoxes([&] { window->primeListPage().listCommand(); });
     QCOMPARE(view.text().size(), std::size_t(0));
@@ -365,7 +368,7 @@ void PrimeListPageTest::aCopyThatCannotGetMemoryIsToldAndTheListStays()
     QTest::mouseClick(&control<QPushButton>(*window, PrimeListPage::开始), Qt::LeftButton);
     auto& list = control<ListView>(*window, PrimeListPage::RichTextBox1);
     const QString listed = listOf(*window);
-    QCOMPARE(listed, QString::fromLatin1(primes::listPrimes(0, 100000).text()));
+    QCOMPARE(listed, QString::fromLatin1(primes::engine::listPrimes(0, 100000).text()));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(20, 20));
     QCOMPARE(QApplication::focusWidget(), &list);
     QTest::keyClick(&list, Qt::Key_Home, Qt::ControlModifier);

@@ -12,7 +12,9 @@
 #include "support/guitest.hpp"
 
 using namespace karvelo;
-using namespace karvelo::test;
+using namespace karvelo::app;
+using namespace karvelo::app::test;
+using karvelo::primes::PrimeListPage;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "dates/engine/weekdayname.hpp"
 
-namespace karvelo {
+namespace karvelo::dates::engine {
 namespace {
 
 // The result date as the box shows it, then its weekday read back from that very text, so the
@@ -18,23 +18,23 @@ rt::Text resultDate(double date)
 
 rt::Text daysBetween(rt::TextView firstDate, rt::TextView secondDate)
 {
-    const double d0 = rt::dateFromText(firstDate);
-    const double d1 = rt::dateFromText(secondDate);
-    return rt::textOfNumber(std::abs(d0 - d1));
+    const double first = rt::dateFromText(firstDate);
+    const double second = rt::dateFromText(secondDate);
+    return rt::textOfNumber(std::abs(first - second));
 }
 
 rt::Text dateAfter(rt::TextView date, rt::TextView days)
 {
-    const double d2 = rt::dateFromText(date);
-    const double k = rt::dateFromText(days);
-    return resultDate(d2 + k);
+    const double start = rt::dateFromText(date);
+    const double daysLater = rt::dateFromText(days);
+    return resultDate(start + daysLater);
 }
 
 rt::Text dateBefore(rt::TextView date, rt::TextView days)
 {
-    const double d4 = rt::dateFromText(date);
-    const double m = rt::numberFromText(days);
-    return resultDate(d4 - m);
+    const double base = rt::dateFromText(date);
+    const double daysEarlier = rt::numberFromText(days);
+    return resultDate(base - daysEarlier);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::dates::engine

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace karvelo {
+namespace karvelo::dates::engine {
 
 rt::Text weekdayCharacter(int weekday)
 {
@@ -30,4 +30,4 @@ rt::Text withWeekday(rt::TextView text)
     return rt::Text(text) + u"星期" + weekdayCharacter(rt::weekday(text));
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::dates::engine

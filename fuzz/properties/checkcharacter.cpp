@@ -34,7 +34,7 @@ std::optional<char16_t> expectedCharacter(rt::TextView number)
 
 Finding checkCheckCharacter(rt::TextView number)
 {
-    const auto got = outcomeOf([&] { return karvelo::checkCharacter(number); });
+    const auto got = outcomeOf([&] { return idcheck::engine::checkCharacter(number); });
     const std::optional<char16_t> expected = expectedCharacter(number);
     if (expected ? got.value != expected : !got.error) {
         return concat("checkCharacter of ", show(number), " gave ", describe(got), ", expected ",

@@ -155,7 +155,7 @@ Finding checkWeekdays(rt::TextView text, const Civil& civil)
         return concat("weekday of ", show(text), " gave ", describe(got), ", expected ", show(expected));
     }
     const rt::TextView names = u"一二三四五六日";
-    const rt::Text named = karvelo::withWeekday(text);
+    const rt::Text named = dates::engine::withWeekday(text);
     rt::Text expectedNamed(text);
     expectedNamed.append(u"星期").push_back(names[static_cast<std::size_t>(expected - 1)]);
     if (named != expectedNamed) {

@@ -53,7 +53,7 @@ Finding checkFactors(std::int32_t n, const std::vector<std::int32_t>& factors)
     std::uint64_t product = 1;
     std::int32_t previous = 2;
     for (const std::int32_t factor : factors) {
-        if (factor < previous || !primes::是否质数(factor) ||
+        if (factor < previous || !primes::engine::是否质数(factor) ||
             !isPrimeByTrialDivision(static_cast<std::uint32_t>(factor))) {
             return concat("primeFactors of ", show(n), " holds ", show(factor), ", not an ascending prime");
         }
@@ -71,25 +71,25 @@ Finding checkFactors(std::int32_t n, const std::vector<std::int32_t>& factors)
 
 Finding checkFactorization(std::int32_t n)
 {
-    const auto line = outcomeOf([&] { return primes::factorizationLine(n); });
+    const auto line = outcomeOf([&] { return primes::engine::factorizationLine(n); });
     if (n < 0) {
-        if (!line.failedWith(rt::ErrorKind::InvalidArgument) || !primes::primeFactors(n).empty()) {
+        if (!line.failedWith(rt::ErrorKind::InvalidArgument) || !primes::engine::primeFactors(n).empty()) {
             return concat("the factorization of the negative ", show(n), " gave ", describe(line));
         }
         return {};
     }
     if (n < 2) {
         const rt::Text expected = asciiText(std::to_string(n)) + u"无效";
-        if (line.value != expected || !primes::primeFactors(n).empty()) {
+        if (line.value != expected || !primes::engine::primeFactors(n).empty()) {
             return concat("the factorization of ", show(n), " gave ", describe(line));
         }
         return {};
     }
     const bool prime = isPrimeByTrialDivision(static_cast<std::uint32_t>(n));
-    if (primes::是否质数(n) != prime) {
+    if (primes::engine::是否质数(n) != prime) {
         return concat("是否质数 of ", show(n), " differs from trial division");
     }
-    const std::vector<std::int32_t> factors = primes::primeFactors(n);
+    const std::vector<std::int32_t> factors = primes::engine::primeFactors(n);
     if (Finding finding = checkFactors(n, factors); !finding.empty()) return finding;
     if (!line.value) return concat("the factorization line of ", show(n), " gave ", describe(line));
     if (prime) {

@@ -38,7 +38,7 @@ std::vector<std::int64_t> primesByTest(std::int32_t a, std::int32_t b)
 {
     std::vector<std::int64_t> numbers;
     for (std::int64_t n = std::max<std::int64_t>(a, 2); n <= b; ++n) {
-        if (primes::是否质数(static_cast<std::int32_t>(n))) numbers.push_back(n);
+        if (primes::engine::是否质数(static_cast<std::int32_t>(n))) numbers.push_back(n);
     }
     return numbers;
 }
@@ -52,7 +52,7 @@ std::vector<std::int64_t> primesBySieve(std::int32_t a, std::int32_t b)
     if (low > b) return numbers;
     std::vector<char> prime(static_cast<std::size_t>(b - low + 1), 1);
     for (std::int64_t p = 2; p * p <= b; ++p) {
-        if (!primes::是否质数(static_cast<std::int32_t>(p))) continue;
+        if (!primes::engine::是否质数(static_cast<std::int32_t>(p))) continue;
         for (std::int64_t m = std::max(p * p, (low + p - 1) / p * p); m <= b; m += p) prime[m - low] = 0;
     }
     for (std::int64_t n = low; n <= b; ++n) {
@@ -66,15 +66,15 @@ std::string rangeName(std::int32_t a, std::int32_t b)
     return concat("[", std::to_string(a), ", ", std::to_string(b), "]");
 }
 
-Finding checkTextLimit(std::int32_t a, std::int32_t b, unsigned workers, const primes::PrimeList& list)
+Finding checkTextLimit(std::int32_t a, std::int32_t b, unsigned workers, const primes::engine::PrimeList& list)
 {
-    primes::ListingOptions exact{list.size, workers};
-    if (primes::listPrimes(a, b, exact).text() != list.text()) {
+    primes::engine::ListingOptions exact{list.size, workers};
+    if (primes::engine::listPrimes(a, b, exact).text() != list.text()) {
         return concat("the listing of ", rangeName(a, b), " with a limit of its own size differs");
     }
     if (list.size == 0) return {};
     try {
-        primes::listPrimes(a, b, {list.size - 1, workers});
+        primes::engine::listPrimes(a, b, {list.size - 1, workers});
     } catch (const std::bad_alloc&) {
         return {};
     }
@@ -85,7 +85,7 @@ Finding checkTextLimit(std::int32_t a, std::int32_t b, unsigned workers, const p
 
 Finding checkListing(std::int32_t a, std::int32_t b, unsigned workers)
 {
-    const primes::PrimeList list = primes::listPrimes(a, b, {.workers = workers});
+    const primes::engine::PrimeList list = primes::engine::listPrimes(a, b, {.workers = workers});
     if ((list.bytes == nullptr) != (list.size == 0)) {
         return concat("the listing of ", rangeName(a, b), " has a buffer that does not match its size");
     }
@@ -105,7 +105,7 @@ Finding checkListing(std::int32_t a, std::int32_t b, unsigned workers)
 
 Finding checkWideListing(std::int32_t a, std::int32_t b, std::int32_t cut, unsigned workers)
 {
-    const primes::PrimeList list = primes::listPrimes(a, b, {.workers = workers});
+    const primes::engine::PrimeList list = primes::engine::listPrimes(a, b, {.workers = workers});
     const auto numbers = numbersOfText(list.text());
     if (!numbers) return concat("the list text of ", rangeName(a, b), " is malformed");
     if (*numbers != primesBySieve(a, b)) {
@@ -123,8 +123,8 @@ Finding checkWideListing(std::int32_t a, std::int32_t b, std::int32_t cut, unsig
         return concat("the ends of the list text of ", rangeName(a, b), " differ from 是否质数");
     }
     if (a <= cut && cut < b) {
-        const primes::PrimeList left = primes::listPrimes(a, cut, {.workers = workers});
-        const primes::PrimeList right = primes::listPrimes(cut + 1, b, {.workers = workers});
+        const primes::engine::PrimeList left = primes::engine::listPrimes(a, cut, {.workers = workers});
+        const primes::engine::PrimeList right = primes::engine::listPrimes(cut + 1, b, {.workers = workers});
         if (std::string(left.text()) + std::string(right.text()) != list.text() ||
             left.count + right.count != list.count) {
             return concat("the lists of ", rangeName(a, cut), " and ", rangeName(cut + 1, b),

@@ -1,6 +1,6 @@
 #include "idcheck/engine/checkcode.hpp"
 
-namespace karvelo {
+namespace karvelo::idcheck::engine {
 namespace {
 
 // Remainder of the weighted sum mod 11 → check character: (12 − remainder) mod 11, 10 as "X".
@@ -10,21 +10,21 @@ constexpr char16_t kCheckCharacters[11] = {u'1', u'0', u'X', u'9', u'8', u'7', u
 
 char16_t checkCharacter(rt::TextView number)
 {
-    const rt::Text s = rt::leftPart(number, 17);
+    const rt::Text first17 = rt::leftPart(number, 17);
     std::int32_t sum = 0;  // 0 .. 900: seventeen 9s times weights that add up to 100
     // n runs 18 down to 2, so the position 19 − n runs 1 to 17.
     for (std::int16_t n = 18; n >= 2; --n) {
-        const rt::Text character = rt::oneCharacter(s, 19 - n);
+        const rt::Text character = rt::oneCharacter(first17, 19 - n);
         const std::int32_t weight = rt::roundToInt32(rt::power(2, n - 1)) % 11;  // 1 .. 10
         sum += rt::roundToInt32(rt::numberFromText(character)) * weight;
     }
     return kCheckCharacters[sum % 11];
 }
 
-std::int32_t randomFaceValue(float r)
+std::int32_t randomFaceValue(float random)
 {
     // The product comes first, then the subtraction, both in double.
-    return rt::roundToInt32(static_cast<double>(r) * rt::power(2, 24) - 1);
+    return rt::roundToInt32(static_cast<double>(random) * rt::power(2, 24) - 1);
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::idcheck::engine

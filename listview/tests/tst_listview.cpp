@@ -20,10 +20,10 @@
 #include <QTest>
 #include <QTextLayout>
 
-#include "listview/listmimedata.hpp"
+#include "listmimedata.hpp"
 #include "listview/listview.hpp"
 
-using namespace karvelo;
+using namespace karvelo::listview;
 
 namespace {
 

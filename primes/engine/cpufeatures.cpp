@@ -9,7 +9,7 @@
 #define KARVELO_CPUID_MSVC 1
 #endif
 
-namespace karvelo::primes::cpu {
+namespace karvelo::primes::engine::cpu {
 
 namespace {
 
@@ -20,19 +20,20 @@ struct Leaf {
 
 Leaf cpuid([[maybe_unused]] unsigned leaf)
 {
-    Leaf r;
+    Leaf registers;
 #if defined(KARVELO_CPUID_GNU)
-    if (static_cast<unsigned>(__get_cpuid_max(0, nullptr)) >= leaf) __cpuid_count(leaf, 0, r.eax, r.ebx, r.ecx, r.edx);
+    if (static_cast<unsigned>(__get_cpuid_max(0, nullptr)) >= leaf)
+        __cpuid_count(leaf, 0, registers.eax, registers.ebx, registers.ecx, registers.edx);
 #elif defined(KARVELO_CPUID_MSVC)
     int info[4] = {};
     __cpuid(info, 0);
     if (static_cast<unsigned>(info[0]) >= leaf) {
         __cpuidex(info, static_cast<int>(leaf), 0);
-        r = {static_cast<unsigned>(info[0]), static_cast<unsigned>(info[1]), static_cast<unsigned>(info[2]),
-             static_cast<unsigned>(info[3])};
+        registers = {static_cast<unsigned>(info[0]), static_cast<unsigned>(info[1]), static_cast<unsigned>(info[2]),
+                     static_cast<unsigned>(info[3])};
     }
 #endif
-    return r;
+    return registers;
 }
 
 // The operating system's XCR0: which register states it saves on a switch of threads.
@@ -71,4 +72,4 @@ bool hasAvx2()
     return has;
 }
 
-}  // namespace karvelo::primes::cpu
+}  // namespace karvelo::primes::engine::cpu

@@ -10,7 +10,7 @@
 #include <cstdlib>  // _byteswap_uint64
 #endif
 
-namespace karvelo::primes::decimal {
+namespace karvelo::primes::engine::decimal {
 
 // "00" "01" ... "99", one pair after the other.
 inline constexpr std::array<char, 200> kDigitPairs = [] {
@@ -103,4 +103,4 @@ inline std::uint64_t textOfDigits(std::uint64_t digits)
 #endif
 }
 
-}  // namespace karvelo::primes::decimal
+}  // namespace karvelo::primes::engine::decimal

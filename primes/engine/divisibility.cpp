@@ -1,6 +1,6 @@
 #include "divisibility.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 
 const OddDivisors& oddDivisors()
 {
@@ -12,4 +12,4 @@ const OddDivisors& oddDivisors()
     return divisors;
 }
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

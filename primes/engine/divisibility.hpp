@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "small_primes.hpp"
+#include "smallprimes.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 
 // n * inverse == 1 (mod 2^32) for odd n: n is its own inverse to 3 bits (n * n == 1 mod 8), and
 // each Newton step x * (2 - n * x) doubles the number of good bits: 3, 6, 12, 24, 48.
@@ -48,4 +48,4 @@ constexpr std::uint32_t exactQuotient(std::uint32_t m, const OddDivisor& d)
     return m * d.inverse;
 }
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

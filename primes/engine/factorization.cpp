@@ -7,11 +7,20 @@
 #include <string_view>
 
 #include "divisibility.hpp"
-#include "miller_rabin.hpp"
+#include "millerrabin.hpp"
 #include "primes/engine/isprime.hpp"
 #include "trialdivision.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine {
+
+// The engine's internals this file uses.
+using detail::divisionsWorthATest;
+using detail::exactQuotient;
+using detail::firstDivisorOrRoot;
+using detail::kIndexAfter61;
+using detail::OddDivisor;
+using detail::OddDivisors;
+using detail::oddDivisors;
 
 namespace {
 
@@ -127,4 +136,4 @@ rt::Text factorizationLine(std::int32_t n)
     return line.text();
 }
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine

@@ -3,10 +3,17 @@
 #include <cstddef>
 
 #include "divisibility.hpp"
-#include "miller_rabin.hpp"
+#include "millerrabin.hpp"
 #include "runtime/runtime.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine {
+
+// The engine's internals this file uses.
+using detail::exactQuotient;
+using detail::kIndexAfter61;
+using detail::OddDivisor;
+using detail::OddDivisors;
+using detail::oddDivisors;
 
 namespace {
 
@@ -28,7 +35,7 @@ bool passesSmallOddPrimes(std::uint32_t m)
 
 }  // namespace
 
-bool 是否质数(const std::int32_t& n)
+bool 是否质数(std::int32_t n)
 {
     // Trying the divisors up to the square root fails on a negative n already at the square
     // root: the power service gives InvalidArgument for it, and so does this test.
@@ -40,4 +47,4 @@ bool 是否质数(const std::int32_t& n)
     return m < kSettledBySmallPrimes || detail::isPrimeByMillerRabin(m);  // odd m >= 67^2
 }
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine

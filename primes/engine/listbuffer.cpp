@@ -1,14 +1,14 @@
 #include "primes/engine/listbuffer.hpp"
 
-#include "page_advice.hpp"
+#include "pageadvice.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine {
 
 std::unique_ptr<char[]> newListBuffer(std::size_t size)
 {
     auto bytes = std::make_unique_for_overwrite<char[]>(size);
-    preferHugePages(bytes.get(), size);
+    detail::preferHugePages(bytes.get(), size);
     return bytes;
 }
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine

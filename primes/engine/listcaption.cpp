@@ -1,6 +1,6 @@
 #include "primes/engine/listcaption.hpp"
 
-namespace karvelo {
+namespace karvelo::primes::engine {
 
 std::int16_t elapsedSeconds(double start, double end)
 {
@@ -13,4 +13,4 @@ rt::Text successCaption(std::int32_t count, std::int16_t seconds)
     return u"OK，共" + rt::textOfInteger(count) + u"个质数，" + u"用时" + rt::textOfInteger(seconds) + u"秒";
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::primes::engine

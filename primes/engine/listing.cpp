@@ -8,12 +8,19 @@
 #include <vector>
 
 #include "listplan.hpp"
-#include "parallel_chunks.hpp"
+#include "parallelchunks.hpp"
 #include "primes/engine/listbuffer.hpp"
 #include "rangesieve.hpp"
-#include "segment_text.hpp"
+#include "segmenttext.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine {
+
+// The engine's internals this file uses.
+using detail::forEachChunk;
+using detail::kChunkNumbers;
+using detail::ListChunk;
+using detail::ListPlan;
+using detail::planList;
 
 namespace {
 
@@ -101,4 +108,4 @@ PrimeList listPrimes(std::int32_t a, std::int32_t b, const ListingOptions& optio
     return list;
 }
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine

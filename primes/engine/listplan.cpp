@@ -4,7 +4,7 @@
 
 #include "rangesieve.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 
 namespace {
 
@@ -60,4 +60,4 @@ ListPlan planList(sieve::WheelSieve& sieve, std::uint64_t low, std::uint64_t hig
     return plan;
 }
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

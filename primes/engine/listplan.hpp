@@ -10,7 +10,7 @@
 #include "primecounts.hpp"
 #include "wheelsieve.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 
 // A chunk is the work a thread takes at a time: about 128 of them for [0, 10^9], so that both
 // cores stay busy to the end, each of them long enough that seeking the sieve is cheap.
@@ -33,4 +33,4 @@ struct ListPlan {
 // kChunkNumbers. The sieve must reach high; it counts the ends.
 ListPlan planList(sieve::WheelSieve& sieve, std::uint64_t low, std::uint64_t high);
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

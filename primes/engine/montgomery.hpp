@@ -8,7 +8,7 @@
 
 #include "divisibility.hpp"
 
-namespace karvelo::primes::detail {
+namespace karvelo::primes::engine::detail {
 
 class Montgomery {
 public:
@@ -50,4 +50,4 @@ private:
     std::uint32_t inverse_;
 };
 
-}  // namespace karvelo::primes::detail
+}  // namespace karvelo::primes::engine::detail

@@ -11,7 +11,7 @@
 #define KARVELO_X86_MSVC 1
 #endif
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 
 namespace {
 
@@ -90,4 +90,4 @@ bool countsBitsByInstruction()
     return chosenCount() != portableCount;
 }
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 
 // The set bits of all words.
 std::uint64_t countBits(std::span<const std::uint64_t> words);
@@ -17,4 +17,4 @@ std::uint64_t countBitsPortably(std::span<const std::uint64_t> words);
 // Whether countBits uses the instruction on this processor.
 bool countsBitsByInstruction();
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

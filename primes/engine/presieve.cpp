@@ -7,7 +7,7 @@
 
 #include "wheel.hpp"
 
-namespace karvelo::primes::sieve {
+namespace karvelo::primes::engine::sieve {
 
 namespace {
 
@@ -78,4 +78,4 @@ void presieve(std::uint8_t* bytes, std::size_t count, std::uint64_t firstByte)
     }
 }
 
-}  // namespace karvelo::primes::sieve
+}  // namespace karvelo::primes::engine::sieve

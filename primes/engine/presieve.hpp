@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace karvelo::primes::sieve {
+namespace karvelo::primes::engine::sieve {
 
 // The largest prime of the patterns: the sieve crosses off from the next prime on, 101.
 inline constexpr std::uint32_t kLastPresievedPrime = 97;
@@ -16,4 +16,4 @@ inline constexpr std::uint32_t kLastPresievedPrime = 97;
 // the first segment mends them.
 void presieve(std::uint8_t* bytes, std::size_t count, std::uint64_t firstByte);
 
-}  // namespace karvelo::primes::sieve
+}  // namespace karvelo::primes::engine::sieve

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 
 namespace {
 
@@ -21,4 +21,4 @@ std::uint64_t textBytesOfFirstPrimes(std::uint64_t primes)
     return bytes;
 }
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 
 inline constexpr std::uint64_t kCountStep = 983040;  // 30 * 2^15: a whole number of segments
 inline constexpr std::size_t kCountSteps = 2185;     // kCountSteps * kCountStep >= 2^31
@@ -18,4 +18,4 @@ std::uint32_t primesBelowStep(std::size_t k);
 // The primes from 10^k on have more than k digits, so their count alone decides.
 std::uint64_t textBytesOfFirstPrimes(std::uint64_t primes);
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

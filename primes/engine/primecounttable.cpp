@@ -5,7 +5,7 @@
 
 #include "primecounts.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 
 namespace {
 
@@ -240,4 +240,4 @@ std::uint32_t primesBelowStep(std::size_t k)
     return kPrimesBelowStep[k];
 }
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

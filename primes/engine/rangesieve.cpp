@@ -2,7 +2,7 @@
 
 #include "popcount.hpp"
 
-namespace karvelo::primes::sieve {
+namespace karvelo::primes::engine::sieve {
 
 std::uint64_t countPrimes(WheelSieve& sieve, std::uint64_t from, std::uint64_t to)
 {
@@ -10,8 +10,8 @@ std::uint64_t countPrimes(WheelSieve& sieve, std::uint64_t from, std::uint64_t t
     for (const std::uint64_t p : {2, 3, 5}) count += from <= p && p < to ? 1 : 0;
     if (from >= to) return count;
     sieveRange(sieve, from, to,
-               [&](std::span<const std::uint64_t> words, std::uint64_t) { count += countBits(words); });
+               [&](std::span<const std::uint64_t> words, std::uint64_t) { count += detail::countBits(words); });
     return count;
 }
 
-}  // namespace karvelo::primes::sieve
+}  // namespace karvelo::primes::engine::sieve

@@ -8,7 +8,7 @@
 #include "wheel.hpp"
 #include "wheelsieve.hpp"
 
-namespace karvelo::primes::sieve {
+namespace karvelo::primes::engine::sieve {
 
 // Sieves the numbers [from, to) segment by segment and hands each segment, trimmed to the range,
 // to visit(words, number of the words' first bit). Every prime whose square is below `to` must
@@ -32,4 +32,4 @@ void sieveRange(WheelSieve& sieve, std::uint64_t from, std::uint64_t to, Visit&&
 // The primes of [from, to), 2, 3 and 5 among them.
 std::uint64_t countPrimes(WheelSieve& sieve, std::uint64_t from, std::uint64_t to);
 
-}  // namespace karvelo::primes::sieve
+}  // namespace karvelo::primes::engine::sieve

@@ -15,7 +15,7 @@
 #define KARVELO_TARGET_AVX2  // MSVC takes AVX2 intrinsics in any function
 #endif
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 
 namespace {
 
@@ -142,4 +142,4 @@ std::size_t divisionsWorthATest()
     return scanner().worthATest;
 }
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine::detail {
 
 // The first index of [k, end) of oddDivisors() whose prime divides m or exceeds the square root
 // of m; end if there is none. Blocks of 32 primes are tried side by side in vector registers
@@ -21,4 +21,4 @@ std::size_t firstDivisorOrRootBy8(std::uint32_t m, std::size_t k, std::size_t en
 // never below 10 digits) when 32 at a time. Measured on 100,000 random 9-digit numbers.
 std::size_t divisionsWorthATest();
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine::detail

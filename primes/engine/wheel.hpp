@@ -8,7 +8,7 @@
 #include <bit>
 #include <cstdint>
 
-namespace karvelo::primes::sieve {
+namespace karvelo::primes::engine::sieve {
 
 static_assert(std::endian::native == std::endian::little, "a word's bytes are read in memory order");
 
@@ -44,4 +44,4 @@ inline constexpr std::array<std::uint8_t, 64> kOffsetOfBit = [] {
     return offsets;
 }();
 
-}  // namespace karvelo::primes::sieve
+}  // namespace karvelo::primes::engine::sieve

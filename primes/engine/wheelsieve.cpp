@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "presieve.hpp"
-#include "small_primes.hpp"
+#include "smallprimes.hpp"
 #include "wheel.hpp"
 
-namespace karvelo::primes::sieve {
+namespace karvelo::primes::engine::sieve {
 
 namespace {
 
@@ -139,7 +139,7 @@ void crossClass(std::uint8_t* bytes, std::uint32_t count, Crossing* first, Cross
 
 WheelSieve::WheelSieve(std::uint64_t lastNumber) : words_(kSegmentBytes / 8)
 {
-    for (const std::uint32_t p : smallPrimes()) {
+    for (const std::uint32_t p : detail::smallPrimes()) {
         if (std::uint64_t{p} * p > lastNumber) break;
         if (p <= kLastPresievedPrime) continue;
         Classes& classes = p < kSmallPrimeLimit ? small_ : large_;
@@ -178,7 +178,7 @@ std::span<std::uint64_t> WheelSieve::next(std::size_t bytes)
     crossOff(large_, data, static_cast<std::uint32_t>(bytes));
     if (position_ <= kLastPresievedPrime) {
         // The patterns crossed the pre-sieved primes themselves, and 1 is no prime.
-        for (const std::uint32_t p : smallPrimes()) {
+        for (const std::uint32_t p : detail::smallPrimes()) {
             if (p > kLastPresievedPrime) break;
             const unsigned bit = bitOfResidue(p % kWheel);
             const std::uint64_t byte = (p - position_) / kWheel;
@@ -222,4 +222,4 @@ void clearFrom(std::span<std::uint64_t> words, std::uint64_t first, std::uint64_
     std::memset(bytes + byte + 1, 0, words.size_bytes() - byte - 1);
 }
 
-}  // namespace karvelo::primes::sieve
+}  // namespace karvelo::primes::engine::sieve

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace karvelo::primes::sieve {
+namespace karvelo::primes::engine::sieve {
 
 // A segment is crossed off by the small primes, which hit each byte often, a block at a time in
 // the L1 data cache (32 KiB), and by the others over the whole segment at once, in the L2 cache:
@@ -59,4 +59,4 @@ void clearBelow(std::span<std::uint64_t> words, std::uint64_t first, std::uint64
 // Clears the bits of the numbers from `number` on (number >= first).
 void clearFrom(std::span<std::uint64_t> words, std::uint64_t first, std::uint64_t number);
 
-}  // namespace karvelo::primes::sieve
+}  // namespace karvelo::primes::engine::sieve

@@ -8,7 +8,7 @@
 # NSimSun, 宋体 and 新宋体 stand for the Song-style AR PL UMing of fonts-arphic-uming (copied into
 # the prefix), and the user-interface faces fall back to it for Chinese characters. Like SimSun,
 # AR PL UMing holds bitmaps drawn for 11 to 16 pixels per em, which Windows draws instead of grey
-# outlines at those sizes; the copy says so (bitmap-sizes.cpp), as otherwise its outlines,
+# outlines at those sizes; the copy says so (bitmapsizes.cpp), as otherwise its outlines,
 # greyed and unhinted, make 9-point text look disabled. And withenv.exe
 # (withenv.cpp), through which scripts/wine/run.sh hands Qt's environment variables over.
 set -euo pipefail
@@ -19,7 +19,7 @@ source "$here/env.sh"
 
 cache="${KARVELO_CACHE:-$HOME/.cache/karvelo}"
 version=$(dpkg-query -W -f='${Version}' wine64 2>/dev/null | tr '~:' '--')
-digest=$(cat "$here/prefix.sh" "$here/withenv.cpp" "$here/bitmap-sizes.cpp" | sha256sum | cut -c1-10)
+digest=$(cat "$here/prefix.sh" "$here/withenv.cpp" "$here/bitmapsizes.cpp" | sha256sum | cut -c1-10)
 prefix="$cache/wine-$version-$digest"
 
 make_prefix() {
@@ -35,7 +35,7 @@ make_prefix() {
   fonts="$prefix/drive_c/windows/Fonts"
   mkdir -p "$fonts"
   cp /usr/share/wine/fonts/* "$fonts/"
-  g++ -std=c++20 -O2 -o "$prefix/bitmap-sizes" "$here/bitmap-sizes.cpp"
+  g++ -std=c++20 -O2 -o "$prefix/bitmap-sizes" "$here/bitmapsizes.cpp"
   "$prefix/bitmap-sizes" /usr/share/fonts/truetype/arphic/uming.ttc "$fonts/uming.ttc" 16
   rm "$prefix/bitmap-sizes"
   # Qt's offscreen platform reads font files from a folder (QT_QPA_FONTDIR): this one, which also

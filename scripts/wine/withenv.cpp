@@ -1,8 +1,9 @@
 // withenv NAME=VALUE... -- PROGRAM [ARGUMENTS...]
 // Runs a Windows program with environment variables set, and returns its exit code. Wine does not
-// hand Unix variables whose names start with QT_ to Windows programs, so scripts/wine-run.sh
-// passes them through this launcher instead. The program's command line is taken verbatim from
-// this one's, after the "--", so that its quoting stays as Wine made it.
+// hand Unix variables whose names start with QT_ to Windows programs, so scripts/wine/run.sh (which
+// the tests' launcher build-windows/wine-run calls) passes them through this program instead.
+// The program's command line is taken verbatim from this one's, after the "--", so that its
+// quoting stays as Wine made it.
 
 #include <windows.h>
 

@@ -1,38 +1,48 @@
 #pragma once
 // The program's one window: the tab control SSTab1 with its four pages and the About button 关于,
-// built from the control records of the window and of each page, with every handler attached
-// through the event-wiring table.
+// built from the control records of the window and of each page into one registry of its
+// controls, with every handler attached through the event-wiring table.
 
 #include <memory>
 
 #include <QWidget>
 
 #include "ui/controlrecord.hpp"
+#include "ui/controlregistry.hpp"
 
-namespace karvelo {
-
-class TabControl;
+namespace karvelo::primes {
 class PrimeListPage;
 class FactorPage;
+}  // namespace karvelo::primes
+namespace karvelo::idcheck {
 class IdCheckPage;
+}
+namespace karvelo::dates {
 class DatePage;
+}
+
+namespace karvelo::app {
+
+class TabControl;
 
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr ControlName 关于{u"关于"};
-    static constexpr ControlName SSTab1{u"SSTab1"};
+    static constexpr ui::ControlName 关于{u"关于"};
+    static constexpr ui::ControlName SSTab1{u"SSTab1"};
 
     MainWindow();
     ~MainWindow() override;
 
     void showCentred();
 
-    PrimeListPage& primeListPage() { return *primeList_; }
-    FactorPage& factorPage() { return *factor_; }
-    IdCheckPage& idCheckPage() { return *idCheck_; }
-    DatePage& datePage() { return *date_; }
+    primes::PrimeListPage& primeListPage() { return *primeList_; }
+    primes::FactorPage& factorPage() { return *factor_; }
+    idcheck::IdCheckPage& idCheckPage() { return *idCheck_; }
+    dates::DatePage& datePage() { return *date_; }
     TabControl& tabControl() { return *tab_; }
+    // Every control of the window, by name and index, as the window built it.
+    const ui::ControlRegistry& controls() const { return controls_; }
 
     void aboutClick();  // the About box
     void 退出();        // unloads the window, which ends the program
@@ -45,11 +55,19 @@ private:
     void chainTabOrder();
     void load();
 
+    ui::ControlRegistry controls_;
     TabControl* tab_ = nullptr;
-    std::unique_ptr<PrimeListPage> primeList_;
-    std::unique_ptr<FactorPage> factor_;
-    std::unique_ptr<IdCheckPage> idCheck_;
-    std::unique_ptr<DatePage> date_;
+    std::unique_ptr<primes::PrimeListPage> primeList_;
+    std::unique_ptr<primes::FactorPage> factor_;
+    std::unique_ptr<idcheck::IdCheckPage> idCheck_;
+    std::unique_ptr<dates::DatePage> date_;
 };
 
-}  // namespace karvelo
+// A control of the window, of the kind asked for: how tests and tools reach its widgets.
+template <class Widget>
+Widget& control(const MainWindow& window, ui::ControlId id)
+{
+    return window.controls().get<Widget>(id);
+}
+
+}  // namespace karvelo::app

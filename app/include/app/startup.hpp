@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTranslator>
 
-namespace karvelo {
+namespace karvelo::app {
 
 class Application {
 public:
@@ -27,4 +27,4 @@ private:
     QTranslator qtTexts_;
 };
 
-}  // namespace karvelo
+}  // namespace karvelo::app

@@ -12,12 +12,12 @@
 
 class QTabBar;
 
-namespace karvelo {
+namespace karvelo::app {
 
 // The tab control's own record: where it lies, its tabs' captions and their font.
 struct TabControlRecord {
-    ControlId id;
-    Twips place;
+    ui::ControlId id;
+    ui::Twips place;
     std::array<std::u16string_view, 4> captions;
     double captionPoints;  // 宋体 at this size
     int tabIndex;
@@ -42,4 +42,4 @@ private:
     QList<QWidget*> pages_;
 };
 
-}  // namespace karvelo
+}  // namespace karvelo::app

@@ -10,7 +10,7 @@
 
 #include "app/tabcontrol.hpp"
 
-namespace karvelo::test {
+namespace karvelo::app::test {
 
 std::vector<SeenBox> runDismissingBoxes(const std::function<void()>& action, const std::function<void()>& check,
                                         Dismiss dismiss)
@@ -56,4 +56,4 @@ void clickTab(MainWindow& window, int index)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
-}  // namespace karvelo::test
+}  // namespace karvelo::app::test

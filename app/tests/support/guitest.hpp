@@ -1,6 +1,7 @@
 #pragma once
-// What the GUI tests share: the window built offscreen, controls found by name, and modal message
-// boxes read and dismissed as a person would.
+// What the GUI tests share: the window built offscreen, and modal message boxes read and dismissed
+// as a person would. Tests reach a control through the window's registry (control<Widget>(window,
+// id), app/mainwindow.hpp) or by its objectName (controlObjectName, ui/controlfactory.hpp).
 
 #include <functional>
 #include <memory>
@@ -15,7 +16,7 @@
 #include "primes/primelistpage.hpp"
 #include "ui/controlfactory.hpp"
 
-namespace karvelo::test {
+namespace karvelo::app::test {
 
 // A message box as the user saw it.
 struct SeenBox {
@@ -40,4 +41,4 @@ std::unique_ptr<MainWindow> showWindow();
 // Shows page index of the tab control by clicking its tab.
 void clickTab(MainWindow& window, int index);
 
-}  // namespace karvelo::test
+}  // namespace karvelo::app::test

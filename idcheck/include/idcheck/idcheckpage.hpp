@@ -12,20 +12,25 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
-namespace karvelo {
+namespace karvelo::ui {
+class ControlRegistry;
+}
+
+namespace karvelo::idcheck {
 
 class IdCheckPage {
 public:
-    static constexpr ControlName 身份证Label2{u"身份证Label2"};
-    static constexpr ControlName 身份证Text1{u"身份证Text1"};
-    static constexpr ControlName 身份证Label1{u"身份证Label1"};
-    static constexpr ControlName 身份证Label3{u"身份证Label3"};
-    static constexpr ControlName 身份证Command1{u"身份证Command1"};
-    static constexpr ControlName Text4{u"Text4"};
+    static constexpr ui::ControlName 身份证Label2{u"身份证Label2"};
+    static constexpr ui::ControlName 身份证Text1{u"身份证Text1"};
+    static constexpr ui::ControlName 身份证Label1{u"身份证Label1"};
+    static constexpr ui::ControlName 身份证Label3{u"身份证Label3"};
+    static constexpr ui::ControlName 身份证Command1{u"身份证Command1"};
+    static constexpr ui::ControlName Text4{u"Text4"};
 
-    static std::span<const ControlRecord> controls();
+    static std::span<const ui::ControlRecord> controls();
 
-    explicit IdCheckPage(QWidget& window);
+    // The page takes its widgets from the window's controls once they are built.
+    IdCheckPage(QWidget& window, const ui::ControlRegistry& controls);
 
     void load();          // the help text of Text4
     void checkCommand();  // Click of 身份证Command1, Enter in 身份证Text1
@@ -36,7 +41,7 @@ public:
     rt::Text 求校验码(rt::TextView number);
 
 private:
-    void setFace(Colour colour);
+    void setFace(ui::Colour colour);
 
     QWidget& window_;
     QLineEdit& number_;
@@ -45,4 +50,4 @@ private:
     QPlainTextEdit& help_;
 };
 
-}  // namespace karvelo
+}  // namespace karvelo::idcheck

@@ -14,12 +14,11 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 
-#include "listview/listwrap.hpp"
-
 class QMenu;
 
-namespace karvelo {
+namespace karvelo::listview {
 
+class RowMap;
 class RowText;
 class WindowsClipboardOwner;
 
@@ -52,9 +51,9 @@ public:
     void setMaxCopyBytes(std::size_t bytes) { maxCopyBytes_ = bytes; }
 
     // The layout, in the viewport's coordinates.
-    std::int64_t rowCount() const { return wrapped_.rows->rowCount(); }
-    std::size_t rowStart(std::int64_t row) const { return wrapped_.rows->rowStart(row); }
-    std::int64_t rowOf(std::size_t position) const { return wrapped_.rows->rowOf(position); }
+    std::int64_t rowCount() const;
+    std::size_t rowStart(std::int64_t row) const;
+    std::int64_t rowOf(std::size_t position) const;
     std::int64_t firstVisibleRow() const;
     QRectF characterRect(std::size_t position) const;  // empty when out of sight
     std::size_t positionAt(QPointF point) const;
@@ -99,7 +98,7 @@ private:
     // rows and pixels
     RowText rowText(std::int64_t row) const;
     qreal scrollOffset() const;  // the content's y at the viewport's top
-    qreal rowTop(std::int64_t row) const { return qreal(row) * geometry_.pitch - scrollOffset(); }
+    qreal rowTop(std::int64_t row) const { return qreal(row) * pitch_ - scrollOffset(); }
     std::int64_t rowAtY(qreal y) const;
     std::int64_t pageRows() const;
     qreal lineWidth() const;
@@ -122,8 +121,11 @@ private:
 #ifdef Q_OS_WIN
     std::unique_ptr<WindowsClipboardOwner> windowsClipboard_;  // made at the first copy
 #endif
-    WrappedText wrapped_;
-    RowGeometry geometry_;
+    // The text wrapped in the view's font and width (listwrap.hpp), and how far apart its rows lie.
+    std::unique_ptr<RowMap> rows_;
+    bool ascii_ = false;    // every byte is ASCII, so that byte offsets are character offsets
+    qreal lineHeight_ = 0;  // a row's line, its leading included
+    qreal pitch_ = 0;       // from a row's top to the next one's
     std::size_t anchor_ = 0;
     std::size_t caret_ = 0;
     qreal goalX_ = -1;  // the x that up and down keep; negative when the caret's own
@@ -134,4 +136,4 @@ private:
     QBasicTimer dragScroll_;
 };
 
-}  // namespace karvelo
+}  // namespace karvelo::listview

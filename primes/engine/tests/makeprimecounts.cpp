@@ -9,12 +9,14 @@
 
 int main()
 {
-    using namespace karvelo::primes;
-    const std::vector<std::uint32_t> counts = reference::primesBelowMultiples(kCountStep, kCountSteps);
+    using namespace karvelo::primes::engine::detail;
+    const std::vector<std::uint32_t> counts =
+        karvelo::primes::engine::reference::primesBelowMultiples(kCountStep, kCountSteps);
     std::printf(
         "// The number of primes below k * kCountStep, k = 0 .. kCountSteps, counted by the plain sieve of\n"
         "// the tests: written by tests/makeprimecounts.cpp, checked entry by entry by the tests.\n\n"
-        "#include <array>\n\n#include \"primecounts.hpp\"\n\nnamespace karvelo::primes {\n\nnamespace {\n\n"
+        "#include <array>\n\n#include \"primecounts.hpp\"\n\nnamespace karvelo::primes::engine::detail {\n\nnamespace "
+        "{\n\n"
         "// clang-format off\n"
         "constexpr std::array<std::uint32_t, kCountSteps + 1> kPrimesBelowStep = {\n");
     for (std::size_t k = 0; k < counts.size(); ++k) {
@@ -24,6 +26,6 @@ int main()
     std::printf(
         "};\n// clang-format on\n\n}  // namespace\n\n"
         "std::uint32_t primesBelowStep(std::size_t k)\n{\n    return kPrimesBelowStep[k];\n}\n\n"
-        "}  // namespace karvelo::primes\n");
+        "}  // namespace karvelo::primes::engine::detail\n");
     return 0;
 }

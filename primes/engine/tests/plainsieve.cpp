@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace karvelo::primes::reference {
+namespace karvelo::primes::engine::reference {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::vector<std::uint32_t> primesBelowMultiples(std::uint64_t step, std::size_t 
     return counts;
 }
 
-}  // namespace karvelo::primes::reference
+}  // namespace karvelo::primes::engine::reference

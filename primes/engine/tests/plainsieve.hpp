@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace karvelo::primes::reference {
+namespace karvelo::primes::engine::reference {
 
 // The list text of [max(a, 2), b], each prime followed by one blank; b < 2^31.
 std::string plainSieveText(std::int64_t a, std::int64_t b);
@@ -15,4 +15,4 @@ std::string plainSieveText(std::int64_t a, std::int64_t b);
 // The number of primes below k * step for k = 0 .. steps.
 std::vector<std::uint32_t> primesBelowMultiples(std::uint64_t step, std::size_t steps);
 
-}  // namespace karvelo::primes::reference
+}  // namespace karvelo::primes::engine::reference

@@ -9,17 +9,22 @@ class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
 
-namespace karvelo {
+namespace karvelo::ui {
+class ControlRegistry;
+}
+
+namespace karvelo::primes {
 
 class FactorPage {
 public:
-    static constexpr ControlName 因式分解Text1{u"因式分解Text1"};
-    static constexpr ControlName 因式分解{u"因式分解"};
-    static constexpr ControlName 因式分解Text2{u"因式分解Text2"};
+    static constexpr ui::ControlName 因式分解Text1{u"因式分解Text1"};
+    static constexpr ui::ControlName 因式分解{u"因式分解"};
+    static constexpr ui::ControlName 因式分解Text2{u"因式分解Text2"};
 
-    static std::span<const ControlRecord> controls();
+    static std::span<const ui::ControlRecord> controls();
 
-    explicit FactorPage(QWidget& window);
+    // The page takes its widgets from the window's controls once they are built.
+    FactorPage(QWidget& window, const ui::ControlRegistry& controls);
 
     void factorCommand();  // Click of 因式分解, Enter in 因式分解Text1
 
@@ -29,4 +34,4 @@ private:
     QPlainTextEdit& result_;
 };
 
-}  // namespace karvelo
+}  // namespace karvelo::primes

@@ -7,11 +7,11 @@
 
 class QWidget;
 
-namespace karvelo {
+namespace karvelo::ui {
 
 // Announces `result`, named by `subject` ("校验码", "X"), as written into `source`, a control of
 // the window: a notification that Orca speaks through AT-SPI ("notification 校验码. X."), and on
 // Windows a UI Automation notification event from `source`.
 void announce(QWidget& source, const QString& subject, const QString& result);
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

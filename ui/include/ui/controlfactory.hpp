@@ -1,8 +1,7 @@
 #pragma once
 // Builds the widget of one control record: kind, objectName, geometry, texts, font, colours,
-// flags and tab index. Pages own nothing but the records; the widgets belong to the window.
-
-#include <stdexcept>
+// flags and tab index. The widgets belong to the window, which registers each one in its
+// ControlRegistry; the pages take theirs from there.
 
 #include <QRect>
 #include <QRectF>
@@ -14,17 +13,20 @@
 
 class QLabel;
 
-namespace karvelo {
+namespace karvelo::ui {
 
-// The widget's objectName: "输入(0)" for an array member, the bare name otherwise.
+class ControlRegistry;
+
+// The widget's objectName, by which tests and accessibility tools know it: "输入(0)" for an array
+// member, the bare name otherwise. The program itself never looks a widget up by it.
 QString controlObjectName(ControlId id);
 
 QWidget* createControl(const ControlRecord& record, QWidget* parent);
 
-// Links a label to the box it names (its record's labelFor), once both are on the window: screen
+// Links a label to the box it names (its record's labelFor), once both are registered: screen
 // readers then read the box as labelled by it, as a Windows label with an access key labels the
 // box after it.
-void linkLabel(const ControlRecord& record, const QWidget& window);
+void linkLabel(const ControlRecord& record, const ControlRegistry& controls);
 
 // A colour of the records as Qt draws it; system colours come from the application's palette.
 QColor toQColor(Colour colour);
@@ -53,15 +55,4 @@ QRect pixelRect(const Twips& place);
 void setTabIndex(QWidget& widget, int tabIndex);
 int tabIndexOf(const QWidget* widget);  // -1 when the widget has none
 
-// The control on the window; a missing control, or one of another kind, is a fault of the records.
-template <class Widget>
-Widget& control(const QWidget& window, ControlId id)
-{
-    auto* widget = window.findChild<Widget*>(controlObjectName(id));
-    if (widget == nullptr) {
-        throw std::logic_error("no control " + controlObjectName(id).toStdString() + " of the kind asked for");
-    }
-    return *widget;
-}
-
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -4,11 +4,12 @@
 // Positions and sizes are in twips (15 per pixel); a page control's origin is the top-left corner
 // of the tab control, tab row included.
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
-namespace karvelo {
+#include "ui/colours.hpp"
+
+namespace karvelo::ui {
 
 struct ControlId;
 
@@ -34,17 +35,6 @@ constexpr ControlId ControlName::operator()(int index) const
 }
 
 enum class ControlKind { Label, TextBox, CommandButton, PictureBox, RichTextBox, MonthView };
-
-// A colour as red + 256 × green + 65536 × blue, or one of the system colours below (high bit
-// set), or kNoColour for "the control's default".
-using Colour = std::uint32_t;
-constexpr Colour rgb(unsigned red, unsigned green, unsigned blue)
-{
-    return red | green << 8 | blue << 16;
-}
-inline constexpr Colour kNoColour = 0xFFFFFFFFu;
-inline constexpr Colour kSystemWindowBackground = 0x80000005u;
-inline constexpr Colour kSystemButtonFace = 0x8000000Fu;
 
 enum ControlFlag : unsigned {
     kMultiLine = 1u << 0,
@@ -83,4 +73,4 @@ constexpr int twipsToPixels(int twips)
     return (twips + 7) / 15;
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -8,11 +8,11 @@
 
 class QWidget;
 
-namespace karvelo {
+namespace karvelo::ui {
 
 // From now on, at a fractional scale, the frame of `widget` (the shape of a QFrame) is drawn as at
 // 100 % and scaled onto the device pixels the widget owns, so that each edge covers the outermost
 // ones. At 100 % and at whole multiples of it the style draws it as usual.
 void keepFrameEdges(QWidget& widget);
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -6,7 +6,7 @@
 
 #include "runtime/runtime.hpp"
 
-namespace karvelo {
+namespace karvelo::ui {
 
 inline QString toQString(rt::TextView text)
 {
@@ -18,4 +18,4 @@ inline rt::Text toText(const QString& text)
     return text.toStdU16String();
 }
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QValidator>
 
-namespace karvelo {
+namespace karvelo::ui {
 
 // Cuts what was just put into a text at the first line break in it; the text around stays.
 class FirstLineOnly : public QValidator {
@@ -38,4 +38,4 @@ private:
     bool focusedByMouse_ = false;  // the focus came with the press being delivered
 };
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -4,11 +4,11 @@
 #include <QFont>
 #include <QStringList>
 
-namespace karvelo {
+namespace karvelo::ui {
 
 QFont songFont(double points);
 
 // The families that stand for 宋体, in the order the font takes them: the first one installed wins.
 QStringList songFamilies();
 
-}  // namespace karvelo
+}  // namespace karvelo::ui

@@ -6,9 +6,10 @@
 
 #include "runtime/runtime.hpp"
 
-namespace karvelo {
+namespace karvelo::dates::engine {
 
-// Row 1: |d0 − d1| as text-of-number, the two texts read by the date reader ("366", "366.5").
+// Row 1: the distance between the two dates as text-of-number, both texts read by the date
+// reader ("366", "366.5").
 rt::Text daysBetween(rt::TextView firstDate, rt::TextView secondDate);
 
 // Row 2: the date `days` after `date`, with its weekday ("2008-5-5星期一"). The day count goes
@@ -19,4 +20,4 @@ rt::Text dateAfter(rt::TextView date, rt::TextView days);
 // reader, so "-10" goes forward and "1.5" lands on noon.
 rt::Text dateBefore(rt::TextView date, rt::TextView days);
 
-}  // namespace karvelo
+}  // namespace karvelo::dates::engine

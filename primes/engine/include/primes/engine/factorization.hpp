@@ -6,7 +6,7 @@
 
 #include "runtime/runtime.hpp"
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine {
 
 // The prime factors of n >= 2 in ascending order, each as often as it divides n
 // (100 gives 2 2 5 5). Anything below 2 has none.
@@ -19,4 +19,4 @@ std::vector<std::int32_t> primeFactors(std::int32_t n);
 // A negative n is an rt::Error InvalidArgument, raised by 是否质数.
 rt::Text factorizationLine(std::int32_t n);
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine

@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine {
 
-// Whether n is prime, for n >= 2, and true for 0 and 1: the answer of trying every divisor
-// i = 2 .. L, L the square root of n rounded to four decimals and then to an integer (0 and 1
-// leave nothing to try; a composite has a divisor at most its square root), found instead by a
-// few trial divisions and an exact Miller-Rabin test. Negative n: rt::Error InvalidArgument,
-// the error of the square root of a negative number.
-bool 是否质数(const std::int32_t& n);
+// Whether n is prime. 0 and 1 count as prime: they leave no divisor to try.
+// The answer is that of trying every divisor i = 2 .. L, where L is the square root of n rounded
+// to four decimals and then to an integer; a composite has a divisor at most its square root.
+// A few trial divisions and an exact Miller-Rabin test find the same answer much faster.
+// A negative n throws rt::Error InvalidArgument, the error of the square root of a negative number.
+bool 是否质数(std::int32_t n);
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string_view>
 
-namespace karvelo::primes {
+namespace karvelo::primes::engine {
 
 // The text is ASCII bytes in one buffer, allocated once at its exact size. Whoever shows the
 // text can take the buffer over by moving `bytes` out: nothing is ever copied.
@@ -32,4 +32,4 @@ struct ListingOptions {
 // or the sieve, is a std::bad_alloc.
 PrimeList listPrimes(std::int32_t a, std::int32_t b, const ListingOptions& options = {});
 
-}  // namespace karvelo::primes
+}  // namespace karvelo::primes::engine
