@@ -173,11 +173,7 @@ private slots:
 
 void AccessibilityTest::everyControlHasANameAndARole_data()
 {
-    QTest::addColumn<int>("page");
-    QTest::newRow("求质数") << 0;
-    QTest::newRow("因式分解") << 1;
-    QTest::newRow("身份证校验码") << 2;
-    QTest::newRow("日期计算") << 3;
+    addPageRows();
 }
 
 void AccessibilityTest::everyControlHasANameAndARole()

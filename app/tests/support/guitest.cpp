@@ -56,4 +56,11 @@ void clickTab(MainWindow& window, int index)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
 }
 
+void addPageRows()
+{
+    QTest::addColumn<int>("page");
+    int page = 0;
+    for (const char* tab : {"求质数", "因式分解", "身份证校验码", "日期计算"}) QTest::newRow(tab) << page++;
+}
+
 }  // namespace karvelo::app::test

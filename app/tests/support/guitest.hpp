@@ -41,4 +41,7 @@ std::unique_ptr<MainWindow> showWindow();
 // Shows page index of the tab control by clicking its tab.
 void clickTab(MainWindow& window, int index);
 
+// For a data function: an int column "page" and one row per page, named by its tab.
+void addPageRows();
+
 }  // namespace karvelo::app::test
