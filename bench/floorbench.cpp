@@ -7,16 +7,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "external.hpp"
-#include "primes/engine/listbuffer.hpp"
 #include "primes/engine/listing.hpp"
 #include "report.hpp"
+#include "runtime/pagebuffer.hpp"
 
 namespace karvelo::bench {
 
@@ -30,22 +30,20 @@ unsigned cores()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// The list's bytes into fresh memory, allocated as the listing allocates its text, each core
-// writing an equal part. The buffer is handed back, to be freed after the clock stops.
-std::unique_ptr<char[]> fill(std::size_t bytes)
+// The list's bytes written into `buffer` (a list text's kind of buffer), each core writing an
+// equal part.
+void fill(rt::PageBuffer& buffer)
 {
-    std::unique_ptr<char[]> buffer = primes::engine::newListBuffer(bytes);
+    char* const bytes = buffer.data();
+    const std::size_t size = buffer.size();
     const unsigned parts = cores();
-    const std::size_t part = bytes / parts;
-    {
-        std::vector<std::jthread> helpers;
-        for (unsigned k = 1; k < parts; ++k) {
-            const std::size_t size = k + 1 == parts ? bytes - k * part : part;
-            helpers.emplace_back([&buffer, k, part, size] { std::memset(buffer.get() + k * part, ' ', size); });
-        }
-        std::memset(buffer.get(), ' ', part);
+    const std::size_t part = size / parts;
+    std::vector<std::jthread> helpers;
+    for (unsigned k = 1; k < parts; ++k) {
+        const std::size_t length = k + 1 == parts ? size - k * part : part;
+        helpers.emplace_back([bytes, k, part, length] { std::memset(bytes + k * part, ' ', length); });
     }
-    return buffer;
+    std::memset(bytes, ' ', part);
 }
 
 // A file of its own in /tmp, removed when it goes out of scope.
@@ -91,6 +89,7 @@ SieveRun runPrimesieve(const OutputFile& output)
 
 struct Medians {
     std::vector<double> listing, fill, sieveOwn, listingProcess, fillProcess, sieveProcess;
+    std::vector<double> listingAgain, fillAgain;  // into the pages of the list before
 };
 
 void printFloor(const Medians& m, int rounds)
@@ -116,6 +115,12 @@ void printFloor(const Medians& m, int rounds)
         return formatSeconds(*std::min_element(v.begin(), v.end())) + " .. " +
                formatSeconds(*std::max_element(v.begin(), v.end()));
     };
+    const double listingAgain = medianOf(m.listingAgain);
+    const double fillAgain = medianOf(m.fillAgain);
+    line("listing again, into the pages of the list before: " + formatSeconds(listingAgain) + " (" +
+         formatRatio(listingAgain, listing) + " the first); floor " + formatSeconds(sieve + fillAgain) +
+         " = primesieve + the bytes into memory already the process's " + formatSeconds(fillAgain) +
+         "; listing/floor " + formatRatio(listingAgain, sieve + fillAgain));
     line("(ranges: listing " + range(m.listing) + ", primesieve " + range(m.sieveOwn) + ", bytes " + range(m.fill) +
          "; processes: listing " + range(m.listingProcess) + ", primesieve " + range(m.sieveProcess) + ", bytes " +
          range(m.fillProcess) + ")");
@@ -125,8 +130,9 @@ void printFloor(const Medians& m, int rounds)
 
 int fillOnly(long bytes)
 {
-    const std::unique_ptr<char[]> buffer = fill(static_cast<std::size_t>(bytes));
-    return buffer[static_cast<std::size_t>(bytes) / 2] == ' ' ? 0 : 1;
+    rt::PageBuffer buffer(static_cast<std::size_t>(bytes));
+    fill(buffer);
+    return buffer.data()[static_cast<std::size_t>(bytes) / 2] == ' ' ? 0 : 1;
 }
 
 void benchFloor(int rounds)
@@ -141,13 +147,28 @@ void benchFloor(int rounds)
     for (int round = 0; round < rounds; ++round) {
         {
             primes::engine::PrimeList list;
+            const auto check = [&list] {
+                if (list.count != kPrimes || static_cast<long>(list.text().size()) != kBytes) {
+                    throw std::logic_error("wrong list");
+                }
+            };
             m.listing.push_back(secondsOf([&] { list = primes::engine::listPrimes(0, 999999999); }));
-            if (list.count != kPrimes || static_cast<long>(list.size) != kBytes) throw std::logic_error("wrong list");
+            check();
+            m.listingAgain.push_back(
+                secondsOf([&] { list = primes::engine::listPrimes(0, 999999999, {}, std::move(list.bytes)); }));
+            check();
         }
         {
-            std::unique_ptr<char[]> buffer;
-            m.fill.push_back(secondsOf([&] { buffer = fill(kBytes); }));
-            sink += buffer[kBytes - 1];
+            rt::PageBuffer buffer;
+            m.fill.push_back(secondsOf([&] {
+                buffer = rt::PageBuffer(kBytes);
+                fill(buffer);
+            }));
+            m.fillAgain.push_back(secondsOf([&] {
+                buffer.resizeForOverwrite(kBytes);
+                fill(buffer);
+            }));
+            sink += buffer.data()[kBytes - 1];
         }
         const SieveRun sieve = runPrimesieve(sieveOutput);
         m.sieveOwn.push_back(sieve.own);

@@ -79,7 +79,7 @@ bool benchRange(const Range& r, const ListBenchOptions& options, bool tryPlainLo
         engine.push_back(secondsOf([&] { kept = primes::engine::listPrimes(r.a, r.b); }));
     }
     const double ours = medianOf(engine);
-    const bool right = kept.count == r.primes && kept.size == r.bytes;
+    const bool right = kept.count == r.primes && kept.text().size() == r.bytes;
     line("engine (sieve + text, all cores)  " + formatSeconds(ours) +
          (right ? "" : "   WRONG count or size: " + std::to_string(kept.count)));
 

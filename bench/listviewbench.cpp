@@ -187,7 +187,8 @@ int main(int argc, char* argv[])
     std::printf("%-44s %10.3f s\n", "primesieve 0 999999999 --print > /dev/null", sieve);
     std::printf("%-44s %10.3f s    %.2f x primesieve (target <= 0.25)\n", "command to list painted", shown,
                 shown / sieve);
-    std::printf("%-44s %10.3f s    (the first of the process %.3f s, the slowest %.3f s)\n",
+    // Each listing after the first writes into the pages of the list before.
+    std::printf("%-44s %10.3f s    (the first of the process, in fresh pages, %.3f s; the slowest %.3f s)\n",
                 "  of which the listing command", command, commandRuns.front(),
                 *std::max_element(commandRuns.begin(), commandRuns.end()));
     std::printf("%-44s %10.0f MB   %.2f x the list's %.0f MB (target <= 1.3); %.0f MB before the command\n",

@@ -5,7 +5,9 @@
 //   prime_bench --quick         without the plain loops of 是否质数
 //   prime_bench --floor [ROUNDS]          only the listing against the machine's floor
 //   prime_bench --factor                  only the factorization
+//   prime_bench --memory                  only the peak memory of listings
 //   prime_bench --list-only A B COUNT BYTES   (used by the peak-memory and floor figures)
+//   prime_bench --list-again A B A2 B2        (used by the peak-memory figures)
 //   prime_bench --fill-only BYTES             (used by the floor figure)
 
 #include <cstdio>
@@ -38,9 +40,17 @@ int main(int argc, char** argv)
     if (mode == "--list-only" && argc == 6) {
         return karvelo::bench::listOnly(std::atoi(argv[2]), std::atoi(argv[3]), std::atol(argv[4]), std::atol(argv[5]));
     }
+    if (mode == "--list-again" && argc == 6) {
+        return karvelo::bench::listAgain(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                                         std::atoi(argv[5]));
+    }
     if (mode == "--fill-only" && argc == 3) return karvelo::bench::fillOnly(std::atol(argv[2]));
     if (mode == "--floor") {
         karvelo::bench::benchFloor(argc > 2 ? std::atoi(argv[2]) : 7);
+        return 0;
+    }
+    if (mode == "--memory") {
+        karvelo::bench::benchPeakMemory();
         return 0;
     }
     if (mode == "--factor") {

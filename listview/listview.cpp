@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include <QAccessible>
 #include <QClipboard>
@@ -60,10 +61,21 @@ void ListView::clearText()
     replaceText(nullptr, 0);
 }
 
-void ListView::setListText(std::unique_ptr<char[]> bytes, std::size_t size)
+void ListView::setListText(rt::PageBuffer bytes)
 {
-    const bool none = bytes == nullptr;
-    replaceText(std::shared_ptr<const char[]>(std::move(bytes)), none ? 0 : size);
+    auto list = std::make_shared<rt::PageBuffer>(std::move(bytes));
+    const std::size_t size = list->size();
+    // The text shares the buffer's ownership: a copy that holds the text holds the buffer.
+    replaceText(std::shared_ptr<const char[]>(list, list->data()), size);
+    list_ = std::move(list);
+}
+
+rt::PageBuffer ListView::takeListText()
+{
+    const std::shared_ptr<rt::PageBuffer> list = std::move(list_);
+    clearText();
+    if (list == nullptr || list.use_count() != 1) return {};
+    return std::move(*list);
 }
 
 void ListView::replaceText(std::shared_ptr<const char[]> bytes, std::size_t size)
@@ -73,6 +85,7 @@ void ListView::replaceText(std::shared_ptr<const char[]> bytes, std::size_t size
     const QString before = announce && small ? decoded(text()) : QString();
     bytes_ = std::move(bytes);
     size_ = size;
+    list_.reset();
     anchor_ = caret_ = 0;
     goalX_ = -1;
     relayout();

@@ -1,6 +1,7 @@
 #include "primes/primelistpage.hpp"
 
 #include <new>
+#include <utility>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 
 #include "listview/listview.hpp"
 #include "primes/engine/listcaption.hpp"
+#include "runtime/pagebuffer.hpp"
 #include "ui/announce.hpp"
 #include "ui/controlfactory.hpp"
 #include "ui/controlregistry.hpp"
@@ -141,17 +143,19 @@ void PrimeListPage::listCommand()
 {
     const double start = rt::timeOfDay();
     try {
-        list_.clearText();
+        // Unless a copy on the clipboard still reads them, the pages of the list shown take the
+        // new list: listing again costs no fresh memory, and never more than the larger list.
+        rt::PageBuffer pages = list_.takeListText();
         const std::int32_t a = rt::integerFromText(toText(range_[0]->text()));
         const std::int32_t b = rt::integerFromText(toText(range_[1]->text()));
         showStatus(kWorking);
         // The window handles no events while the list is computed: paint the caption now.
         status_.repaint();
-        engine::PrimeList primes = engine::listPrimes(a, b, options_);
+        engine::PrimeList primes = engine::listPrimes(a, b, options_, std::move(pages));
         const std::int16_t seconds = engine::elapsedSeconds(start, rt::timeOfDay());
         const rt::Text caption = engine::successCaption(primes.count, seconds);
         showStatus(caption);
-        list_.setListText(std::move(primes.bytes), primes.size);
+        list_.setListText(std::move(primes.bytes));
         // The caption tells the count; the list itself is read from the list view.
         announce(status_, list_.accessibleName(), toQString(caption));
     } catch (const rt::Error&) {

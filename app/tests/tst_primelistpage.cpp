@@ -61,6 +61,8 @@ private slots:
     void aClickIntoARangeBoxSelectsItAndTypingReplacesIt();
     void helpTextIsCharacterForCharacter();
     void theListingCommandFillsAndClearsTheListView();
+    void listingAgainWritesIntoThePagesNoCopyReads_data();
+    void listingAgainWritesIntoThePagesNoCopyReads();
     void aCopyOfTheListIsPastedWhole_data();
     void aCopyOfTheListIsPastedWhole();
     void aCopyThatCannotGetMemoryIsToldAndTheListStays();
@@ -322,6 +324,44 @@ void PrimeListPageTest::theListingCommandFillsAndClearsTheListView()
     control<QLineEdit>(*window, PrimeListPage::输入(0)).setText(QStringLiteral("abc"));
     runDismissingBoxes([&] { window->primeListPage().listCommand(); });
     QCOMPARE(view.text().size(), std::size_t(0));
+}
+
+void PrimeListPageTest::listingAgainWritesIntoThePagesNoCopyReads_data()
+{
+    QTest::addColumn<QString>("high");  // the second listing's, of [0, high]; the first is [0, 100000]
+    QTest::addColumn<bool>("copiedAll");
+    QTest::addColumn<QString>("pages");  // the second list's: "same", "others", or "any" (new ones
+                                         // that the system may place where the first list was)
+    QTest::newRow("the same range again") << QStringLiteral("100000") << false << QStringLiteral("same");
+    QTest::newRow("a smaller range") << QStringLiteral("300") << false << QStringLiteral("same");
+    QTest::newRow("a larger range") << QStringLiteral("200000") << false << QStringLiteral("any");
+    QTest::newRow("after the whole list was copied") << QStringLiteral("300") << true << QStringLiteral("others");
+}
+
+// A second listing writes into the first list's pages where it fits them, and never into pages
+// that a copy on the clipboard still reads.
+void PrimeListPageTest::listingAgainWritesIntoThePagesNoCopyReads()
+{
+    QFETCH(QString, high);
+    QFETCH(bool, copiedAll);
+    QFETCH(QString, pages);
+    auto window = showWindow();
+    auto& list = control<ListView>(*window, PrimeListPage::RichTextBox1);
+    auto& start = control<QPushButton>(*window, PrimeListPage::开始);
+    setRange(*window, QStringLiteral("0"), QStringLiteral("100000"));
+    QTest::mouseClick(&start, Qt::LeftButton);
+    const QString first = listOf(*window);
+    const void* const firstPages = list.text().data();
+    if (copiedAll) {
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    }
+    setRange(*window, QStringLiteral("0"), high);
+    QTest::mouseClick(&start, Qt::LeftButton);
+    QCOMPARE(listOf(*window), QString::fromLatin1(primes::engine::listPrimes(0, high.toInt()).text()));
+    if (pages != QStringLiteral("any")) QCOMPARE(list.text().data() == firstPages, pages == QStringLiteral("same"));
+    if (copiedAll) QCOMPARE(QGuiApplication::clipboard()->text(), first);
 }
 
 void PrimeListPageTest::aCopyOfTheListIsPastedWhole_data()

@@ -1,13 +1,16 @@
 #include "fuzz/properties/primechecks.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "primes/engine/isprime.hpp"
 #include "primes/engine/listing.hpp"
+#include "runtime/pagebuffer.hpp"
 
 namespace karvelo::fuzz {
 
@@ -68,17 +71,29 @@ std::string rangeName(std::int32_t a, std::int32_t b)
 
 Finding checkTextLimit(std::int32_t a, std::int32_t b, unsigned workers, const primes::engine::PrimeList& list)
 {
-    primes::engine::ListingOptions exact{list.size, workers};
+    const std::size_t size = list.text().size();
+    primes::engine::ListingOptions exact{size, workers};
     if (primes::engine::listPrimes(a, b, exact).text() != list.text()) {
         return concat("the listing of ", rangeName(a, b), " with a limit of its own size differs");
     }
-    if (list.size == 0) return {};
+    if (size == 0) return {};
     try {
-        primes::engine::listPrimes(a, b, {list.size - 1, workers});
+        primes::engine::listPrimes(a, b, {size - 1, workers});
     } catch (const std::bad_alloc&) {
         return {};
     }
     return concat("the listing of ", rangeName(a, b), " exceeded its text limit");
+}
+
+// A listing again writes over whatever an earlier list left in the pages it is handed.
+Finding checkListingAgain(std::int32_t a, std::int32_t b, unsigned workers, const primes::engine::PrimeList& list)
+{
+    rt::PageBuffer used(list.text().size() + 64);
+    std::memset(used.data(), '9', used.size());
+    if (primes::engine::listPrimes(a, b, {.workers = workers}, std::move(used)).text() != list.text()) {
+        return concat("the listing of ", rangeName(a, b), " into an earlier list's pages differs");
+    }
+    return {};
 }
 
 }  // namespace
@@ -86,9 +101,6 @@ Finding checkTextLimit(std::int32_t a, std::int32_t b, unsigned workers, const p
 Finding checkListing(std::int32_t a, std::int32_t b, unsigned workers)
 {
     const primes::engine::PrimeList list = primes::engine::listPrimes(a, b, {.workers = workers});
-    if ((list.bytes == nullptr) != (list.size == 0)) {
-        return concat("the listing of ", rangeName(a, b), " has a buffer that does not match its size");
-    }
     const auto numbers = numbersOfText(list.text());
     if (!numbers) {
         return concat("the list text of ", rangeName(a, b), " is malformed: ", std::string(list.text()));
@@ -100,7 +112,8 @@ Finding checkListing(std::int32_t a, std::int32_t b, unsigned workers)
         return concat("the listing of ", rangeName(a, b), " counts ", std::to_string(list.count),
                       " primes, its text holds ", std::to_string(numbers->size()));
     }
-    return checkTextLimit(a, b, workers, list);
+    if (Finding found = checkTextLimit(a, b, workers, list); !found.empty()) return found;
+    return checkListingAgain(a, b, workers, list);
 }
 
 Finding checkWideListing(std::int32_t a, std::int32_t b, std::int32_t cut, unsigned workers)
@@ -111,8 +124,8 @@ Finding checkWideListing(std::int32_t a, std::int32_t b, std::int32_t cut, unsig
     if (*numbers != primesBySieve(a, b)) {
         return concat("the list text of ", rangeName(a, b), " differs from a plain sieve of the range");
     }
-    if (static_cast<std::size_t>(list.count) != numbers->size() || (list.bytes == nullptr) != (list.size == 0)) {
-        return concat("the listing of ", rangeName(a, b), " has a count or buffer that does not match its text");
+    if (static_cast<std::size_t>(list.count) != numbers->size()) {
+        return concat("the listing of ", rangeName(a, b), " has a count that does not match its text");
     }
     const std::int32_t headEnd = static_cast<std::int32_t>(std::min<std::int64_t>(b, std::int64_t{a} + 100));
     const std::int32_t tailStart = static_cast<std::int32_t>(std::max<std::int64_t>(a, std::int64_t{b} - 100));

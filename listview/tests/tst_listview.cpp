@@ -2,6 +2,7 @@
 // its picture against a text box's, the text kept as written, selection by mouse and keyboard,
 // copy through the clipboard, scrolling, the context menu and the accessible text.
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <string>
@@ -22,8 +23,10 @@
 
 #include "listmimedata.hpp"
 #include "listview/listview.hpp"
+#include "runtime/pagebuffer.hpp"
 
 using namespace karvelo::listview;
+namespace rt = karvelo::rt;
 
 namespace {
 
@@ -61,11 +64,16 @@ QByteArray bytesOf(std::string_view text)
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
+rt::PageBuffer bufferOf(std::string_view text)
+{
+    rt::PageBuffer bytes(text.size());
+    std::copy(text.begin(), text.end(), bytes.data());
+    return bytes;
+}
+
 void write(ListView& view, std::string_view text)
 {
-    auto bytes = std::make_unique<char[]>(text.size());
-    std::copy(text.begin(), text.end(), bytes.get());
-    view.setListText(std::move(bytes), text.size());
+    view.setListText(bufferOf(text));
 }
 
 // A view as the window builds it: 311 × 262 pixels in 宋体 10.5 pt, shown.
@@ -157,6 +165,8 @@ private slots:
     void copiesSelectionsThatCrossRows();
     void copySharesTheBytes();
     void aCopiedPartHoldsOnlyItself();
+    void handsItsBufferBackUnlessACopySharesIt_data();
+    void handsItsBufferBackUnlessACopySharesIt();
     void mouseSelects();
     void keyboardSelects_data();
     void keyboardSelects();
@@ -290,10 +300,9 @@ void ListViewTest::keepsTheBytesItWasGiven()
 {
     const auto view = showView("");
     const std::string list = listOf(0, 1000);
-    auto bytes = std::make_unique<char[]>(list.size());
-    std::copy(list.begin(), list.end(), bytes.get());
-    const char* const given = bytes.get();
-    view->setListText(std::move(bytes), list.size());
+    rt::PageBuffer bytes = bufferOf(list);
+    const char* const given = bytes.data();
+    view->setListText(std::move(bytes));
     QCOMPARE(static_cast<const void*>(view->text().data()), static_cast<const void*>(given));  // the same buffer
     QCOMPARE(bytesOf(view->text()), bytesOf(list));
 }
@@ -372,6 +381,43 @@ void ListViewTest::aCopiedPartHoldsOnlyItself()
     QCOMPARE(part->bytes(), std::string_view("3 5 7"));
     view->clearText();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3 5 7"));
+}
+
+void ListViewTest::handsItsBufferBackUnlessACopySharesIt_data()
+{
+    QTest::addColumn<qint64>("copyFrom");  // the selection copied; none when negative
+    QTest::addColumn<qint64>("copyTo");
+    QTest::addColumn<bool>("handedBack");
+    QTest::newRow("nothing copied") << qint64(-1) << qint64(-1) << true;
+    QTest::newRow("a few characters copied") << qint64(2) << qint64(7) << true;
+    QTest::newRow("the whole list copied") << qint64(0) << qint64(listOf(0, 100000).size()) << false;
+}
+
+// The next listing writes into the buffer handed back: it must never be one a copy still reads.
+void ListViewTest::handsItsBufferBackUnlessACopySharesIt()
+{
+    QFETCH(qint64, copyFrom);
+    QFETCH(qint64, copyTo);
+    QFETCH(bool, handedBack);
+    const std::string list = listOf(0, 100000);
+    const auto view = showView(list);
+    const char* const place = view->text().data();
+    if (copyFrom >= 0) {
+        view->select(std::size_t(copyFrom), std::size_t(copyTo));
+        QTest::keySequence(view.get(), QKeySequence::Copy);
+    }
+    rt::PageBuffer back = view->takeListText();
+    QVERIFY(view->text().empty());
+    QCOMPARE(!back.empty(), handedBack);
+    if (handedBack) {
+        QCOMPARE(static_cast<const void*>(back.data()), static_cast<const void*>(place));
+        QCOMPARE(back.size(), list.size());
+        std::fill(back.data(), back.data() + back.size(), '#');  // what the next list does to it
+    }
+    if (copyFrom >= 0) {
+        const std::string copied = list.substr(std::size_t(copyFrom), std::size_t(copyTo - copyFrom));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromLatin1(bytesOf(copied)));
+    }
 }
 
 void ListViewTest::mouseSelects()

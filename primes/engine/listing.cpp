@@ -5,11 +5,11 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "listplan.hpp"
 #include "parallelchunks.hpp"
-#include "primes/engine/listbuffer.hpp"
 #include "rangesieve.hpp"
 #include "segmenttext.hpp"
 
@@ -88,7 +88,7 @@ private:
 
 }  // namespace
 
-PrimeList listPrimes(std::int32_t a, std::int32_t b, const ListingOptions& options)
+PrimeList listPrimes(std::int32_t a, std::int32_t b, const ListingOptions& options, rt::PageBuffer reuse)
 {
     const std::int64_t low = std::max<std::int64_t>(a, 2);
     if (low > b) return {};
@@ -99,12 +99,12 @@ PrimeList listPrimes(std::int32_t a, std::int32_t b, const ListingOptions& optio
     const ListPlan plan = planList(writers.sieve(0), static_cast<std::uint64_t>(low), high);
 
     PrimeList list;
-    list.size = plan.bytes;
     list.count = static_cast<std::int32_t>(plan.primes);  // at most 105,097,565 primes below 2^31
-    if (list.size == 0) return list;
-    if (list.size > options.maxTextBytes) throw std::bad_alloc();
-    list.bytes = newListBuffer(list.size);
-    writers.write(list.bytes.get(), plan.chunks);
+    if (plan.bytes == 0) return list;
+    if (plan.bytes > options.maxTextBytes) throw std::bad_alloc();
+    reuse.resizeForOverwrite(plan.bytes);
+    list.bytes = std::move(reuse);
+    writers.write(list.bytes.data(), plan.chunks);
     return list;
 }
 

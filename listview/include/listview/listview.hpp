@@ -14,6 +14,8 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 
+#include "runtime/pagebuffer.hpp"
+
 class QMenu;
 
 namespace karvelo::listview {
@@ -31,7 +33,11 @@ public:
     // The listing command's clear and write; each replaces the whole content.
     void clearText();
     // Takes the list's bytes (ASCII digits and blanks) over without copying them.
-    void setListText(std::unique_ptr<char[]> bytes, std::size_t size);
+    void setListText(rt::PageBuffer bytes);
+    // Clears the view and hands the list's buffer back, for the next list to be written into.
+    // While a copy on the clipboard still shares the bytes, the copy keeps them and the buffer
+    // handed back is empty.
+    rt::PageBuffer takeListText();
     std::string_view text() const { return {bytes_.get(), size_}; }  // UTF-8
 
     // The selection runs from the anchor to the caret; positions are byte offsets in [0, size]
@@ -117,6 +123,7 @@ private:
 
     std::shared_ptr<const char[]> bytes_;
     std::size_t size_ = 0;
+    std::shared_ptr<rt::PageBuffer> list_;  // the buffer bytes_ point into, when they are a list
     std::size_t maxCopyBytes_ = std::numeric_limits<std::size_t>::max();
 #ifdef Q_OS_WIN
     std::unique_ptr<WindowsClipboardOwner> windowsClipboard_;  // made at the first copy

@@ -1,6 +1,6 @@
 // The list text of a range: the same text and count as asking 是否质数 about every number,
 // over ranges chosen where a sieve goes wrong (edges, squares of sieving primes, segment and
-// chunk boundaries, the ends of the number range), and the buffer it comes in. Ranges too long
+// chunk boundaries, the ends of the number range), and the buffer it comes in, fresh or reused. Ranges too long
 // for the every-divisor loop are compared with a plain sieve, and their ends with the loop.
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <limits>
 #include <new>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "listplan.hpp"
@@ -28,6 +29,7 @@ namespace {
 using detail::kCountStep;
 using detail::kSmallPrimeCount;
 using detail::smallPrimes;
+using testsupport::PrintTo;
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
@@ -45,7 +47,6 @@ void expectSameAsLoop(std::int64_t a, std::int64_t b, const ListingOptions& opti
     const PrimeList list = listPrimes(low, high, options);
     ASSERT_EQ(list.text(), expected.text);
     ASSERT_EQ(list.count, expected.count);
-    ASSERT_EQ(list.bytes == nullptr, list.size == 0);
 }
 
 TEST(Listing, ExamplesOfThePage)
@@ -192,9 +193,9 @@ TEST(Listing, CountsAndSizesOfLargeRanges)
     const PrimeList list = listPrimes(0, 100000000);
     EXPECT_EQ(list.count, 5761455);
     // 4 primes of 1 digit, 21 of 2, 143 of 3, ..., 5,096,876 of 8, each with its blank
-    EXPECT_EQ(list.size, 51099000u);
+    EXPECT_EQ(list.bytes.size(), 51099000u);
     EXPECT_EQ(list.text().substr(0, 12), "2 3 5 7 11 1");
-    EXPECT_EQ(list.text().substr(list.size - 18), "99999971 99999989 ");
+    EXPECT_EQ(list.text().substr(list.bytes.size() - 18), "99999971 99999989 ");
 }
 
 TEST(Listing, TextLongerThanTheAllowanceIsABadAlloc)
@@ -203,10 +204,45 @@ TEST(Listing, TextLongerThanTheAllowanceIsABadAlloc)
     options.maxTextBytes = 70;  // [0, 100]: 4 one-digit and 21 two-digit primes, 71 bytes
     EXPECT_THROW((void)listPrimes(0, 100, options), std::bad_alloc);
     options.maxTextBytes = 71;
-    EXPECT_EQ(listPrimes(0, 100, options).size, 71u);
+    EXPECT_EQ(listPrimes(0, 100, options).bytes.size(), 71u);
     options.maxTextBytes = 0;
     EXPECT_EQ(listPrimes(24, 28, options).count, 0);  // an empty list allocates nothing
 }
+
+// ---- A listing again, in the pages of the earlier list -----------------------------------------
+
+struct ReuseCase {
+    const char* name;
+    std::int32_t earlierA, earlierB;  // the list whose buffer is handed over
+    std::int32_t a, b;
+    bool inPlace;  // the text fits the size the earlier buffer was made with
+};
+
+const ReuseCase kReuseCases[] = {
+    {"TheSameRangeAgain", 0, 3000000, 0, 3000000, true},
+    {"ASmallerRangeInTheLargerListsPages", 0, 3000000, 1000, 200000, true},
+    {"TenDigitNumbersOverShorterOnes", 0, 100000, 2000000000, 2000005000, true},
+    {"ALargerRangeInPagesOfItsOwn", 0, 1000, -5, 3000000, false},
+};
+
+class ListingAgain : public testing::TestWithParam<ReuseCase> {};
+
+// Whatever the earlier list left in the buffer, the text is a fresh listing's, byte for byte.
+TEST_P(ListingAgain, WritesTheSameTextIntoTheEarlierPages)
+{
+    const ReuseCase& c = GetParam();
+    PrimeList earlier = listPrimes(c.earlierA, c.earlierB);
+    const char* const place = earlier.bytes.data();
+    const PrimeList fresh = listPrimes(c.a, c.b);
+    const PrimeList again = listPrimes(c.a, c.b, {}, std::move(earlier.bytes));
+    EXPECT_EQ(again.text(), fresh.text());
+    EXPECT_EQ(again.count, fresh.count);
+    if (c.inPlace) {
+        EXPECT_EQ(again.bytes.data(), place);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ListingAgain, testing::ValuesIn(kReuseCases), testsupport::caseName);
 
 // ---- Where the sieve and the writer change how they work --------------------------------------
 

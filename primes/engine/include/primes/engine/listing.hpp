@@ -6,19 +6,19 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <string_view>
+
+#include "runtime/pagebuffer.hpp"
 
 namespace karvelo::primes::engine {
 
-// The text is ASCII bytes in one buffer, allocated once at its exact size. Whoever shows the
-// text can take the buffer over by moving `bytes` out: nothing is ever copied.
+// The text is ASCII bytes in one buffer of its exact size. Whoever shows the text can take the
+// buffer over by moving `bytes` out, and hand it back to the next listing: nothing is ever copied.
 struct PrimeList {
-    std::unique_ptr<char[]> bytes;  // null when the list is empty
-    std::size_t size = 0;           // bytes of text
-    std::int32_t count = 0;         // primes in the list
+    rt::PageBuffer bytes;    // the text; empty when the list is
+    std::int32_t count = 0;  // primes in the list
 
-    std::string_view text() const { return {bytes.get(), size}; }
+    std::string_view text() const { return {bytes.data(), bytes.size()}; }
 };
 
 struct ListingOptions {
@@ -28,8 +28,10 @@ struct ListingOptions {
     unsigned workers = 0;
 };
 
-// The primes of [max(a, 2), b]; empty when that range is. Memory that runs out, for the text
-// or the sieve, is a std::bad_alloc.
-PrimeList listPrimes(std::int32_t a, std::int32_t b, const ListingOptions& options = {});
+// The primes of [max(a, 2), b]; empty when that range is. The text is written into `reuse`, the
+// buffer of an earlier list, where it fits the size that one was made with: its pages are
+// already the process's, and a listing again costs no fresh memory. Memory that runs out, for
+// the text or the sieve, is a std::bad_alloc.
+PrimeList listPrimes(std::int32_t a, std::int32_t b, const ListingOptions& options = {}, rt::PageBuffer reuse = {});
 
 }  // namespace karvelo::primes::engine
