@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The listing of [0, 999999999] on a real desktop, as a person does it, through the Linux program
 # on X and through Pellumor.exe under Wine, one after the other in the same run: the upper end
-# typed, Enter pressed, the list painted; then the whole list selected, copied, and pasted into
+# typed, Enter pressed, the list painted; listed again into the pages of the list shown (the lower
+# end changed to 3 and back to 0); then the whole list selected, copied, and pasted into
 # another program (on X: xclip; under Wine: paste.exe, a Windows program reading the clipboard).
 # Prints each side's figures and the Windows/Linux ratios. Last, Pellumor.exe of the zip (one
 # file) and of the folder of DLLs it used to be (bench/windows-dll-folder.sh) are started in turn
@@ -21,43 +22,68 @@ list_top() { import -window "$window" -crop 200x40+10+36 miff:- 2> /dev/null | c
 # The highest peak resident memory, in kB, of the processes whose command line matches $1.
 peak_kb() { for p in $(pgrep -f "$1"); do awk '/VmHWM/ {print $2}' "/proc/$p/status" 2> /dev/null; done | sort -n | tail -1; }
 
+# The command empties the list box, paints its caption, computes without handling events, and
+# then shows the list: waits until the top of the list box shows text again, and other text than
+# $1, what it showed before.
+until_listed() {
+  local colours digest
+  while read -r colours digest < <(list_top) && { [ "$colours" -le 2 ] || [ "$colours $digest" = "$1" ]; }; do
+    sleep 0.02
+  done
+}
+
 # measure NAME PROCESS-PATTERN PASTE-COMMAND: the keyboard procedure on $window. PASTE-COMMAND
 # prints the characters that arrived and, optionally, its own seconds.
 measure() {
-  local name=$1 pattern=$2 paste=$3 start listed listed_peak copied pasted peak seconds
+  local name=$1 pattern=$2 paste=$3 listed_start listed listed_peak again_start again copied pasted peak seconds
   # From the tab strip: 开始, 输入(0), 输入(1), which selects its text on entering.
   xdotool key --delay 80 Tab Tab Tab
   xdotool type --delay 80 999999999
   sleep 1
-  local before colours digest idle
+  local before idle
   before=$(list_top)
   idle=$(peak_kb "$pattern")
-  start=$(now)
+  listed_start=$(now)
   xdotool key Return
-  # The command empties the list box, paints its caption, computes without handling events, and
-  # then shows the list: the top of the list box shows text again, and other text than before.
-  while read -r colours digest < <(list_top) && { [ "$colours" -le 2 ] || [ "$colours $digest" = "$before" ]; }; do
-    sleep 0.02
-  done
+  until_listed "$before"
   listed=$(now)
   sleep 2
   listed_peak=$(peak_kb "$pattern")
-  # The list box is next in the focus order: select all, copy, paste into another program.
-  xdotool key --delay 80 Tab ctrl+a ctrl+c
+  # Listing again, as a person who changes the lower end and back: [3, 999999999] and then
+  # [0, 999999999], each into the pages of the list shown. The second is timed; the first makes
+  # the top of the list box differ from what the second shows.
+  xdotool key --delay 80 shift+Tab
+  xdotool type --delay 80 3
+  before=$(list_top)
+  xdotool key Return
+  until_listed "$before"
+  xdotool key --delay 80 ctrl+a
+  xdotool type --delay 80 0
+  sleep 1
+  before=$(list_top)
+  again_start=$(now)
+  xdotool key Return
+  until_listed "$before"
+  again=$(now)
+  sleep 2
+  # The list box is two steps on in the focus order: select all, copy, paste into another program.
+  xdotool key --delay 80 Tab Tab ctrl+a ctrl+c
   sleep 1
   copied=$(now)
   read -r pasted seconds < <(timeout 600 bash -c "$paste" || echo "0")
   [ -n "${seconds:-}" ] || seconds=$(awk -v a="$copied" -v b="$(now)" 'BEGIN { print b - a }')
   peak=$(peak_kb "$pattern")
-  awk -v n="$name" -v l="$(awk -v a="$start" -v b="$listed" 'BEGIN { print b - a }')" -v p="$seconds" \
+  awk -v n="$name" -v l="$(awk -v a="$listed_start" -v b="$listed" 'BEGIN { print b - a }')" -v p="$seconds" \
+      -v g="$(awk -v a="$again_start" -v b="$again" 'BEGIN { print b - a }')" \
       -v chars="$pasted" -v idle="$idle" -v lpeak="$listed_peak" -v peak="$peak" -v list="$list_bytes" 'BEGIN {
     kb = 1024; mb = kb / 1e6
     printf "%s: idle after start %.0f MB\n", n, idle * mb
     printf "%s: Enter to list painted %.2f s, peak memory %.0f MB = %.2f x the list (%.2f x above idle)\n",
       n, l, lpeak * mb, lpeak * kb / list, (lpeak - idle) * kb / list
+    printf "%s: listing again, into the pages of the list shown: Enter to list painted %.2f s\n", n, g
     printf "%s: paste of %d of %d characters %.2f s, peak memory then %.0f MB = %.2f x the list\n",
       n, chars, list, p, peak * mb, peak * kb / list
-    printf "%s %s %s %s %s\n", n, l, lpeak, p, peak > "/dev/stderr"
+    printf "%s %s %s %s %s %s\n", n, l, lpeak, p, peak, g > "/dev/stderr"
   }' 2>> "$results"
 }
 
@@ -86,9 +112,9 @@ trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work" "$results"' EXIT
 x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/paste.exe" "$here/paste.cpp"
 measure Windows 'Pellumor\.exe' "'$wine' '$work/paste.exe' 2> /dev/null"
 
-awk '{ t[$1] = $2; m[$1] = $3; p[$1] = $4; pm[$1] = $5 } END {
-  printf "Windows / Linux: listing %.2f x (target <= 1.5), its peak memory %.2f x; paste %.2f x, its peak memory %.2f x\n",
-    t["Windows"] / t["Linux"], m["Windows"] / m["Linux"], p["Windows"] / p["Linux"], pm["Windows"] / pm["Linux"]
+awk '{ t[$1] = $2; m[$1] = $3; p[$1] = $4; pm[$1] = $5; g[$1] = $6 } END {
+  printf "Windows / Linux: listing %.2f x (target <= 1.5), its peak memory %.2f x; listing again %.2f x; paste %.2f x, its peak memory %.2f x\n",
+    t["Windows"] / t["Linux"], m["Windows"] / m["Linux"], g["Windows"] / g["Linux"], p["Windows"] / p["Linux"], pm["Windows"] / pm["Linux"]
 }' "$results"
 
 # Start-up under Wine: the single file against the folder of DLLs, taking turns, each started from
