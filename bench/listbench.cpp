@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "external.hpp"
@@ -72,15 +73,22 @@ bool benchRange(const Range& r, const ListBenchOptions& options, bool tryPlainLo
 {
     heading("List text of " + rangeName(r) + ": " + std::to_string(r.primes) + " primes, " +
             formatBytes(static_cast<double>(r.bytes)) + "; medians of " + std::to_string(r.runs) + " runs");
+    // Each run lists the range into fresh pages, then again into the pages of that list, as the
+    // listing page does when the range is listed twice.
     primes::engine::PrimeList kept;
-    std::vector<double> engine;
+    std::vector<double> fresh, again;
+    bool right = true;
     for (int run = 0; run < r.runs; ++run) {
         kept = primes::engine::PrimeList{};  // the previous list is freed before the clock starts
-        engine.push_back(secondsOf([&] { kept = primes::engine::listPrimes(r.a, r.b); }));
+        fresh.push_back(secondsOf([&] { kept = primes::engine::listPrimes(r.a, r.b); }));
+        right = right && kept.count == r.primes && kept.text().size() == r.bytes;
+        again.push_back(secondsOf([&] { kept = primes::engine::listPrimes(r.a, r.b, {}, std::move(kept.bytes)); }));
+        right = right && kept.count == r.primes && kept.text().size() == r.bytes;
     }
-    const double ours = medianOf(engine);
-    const bool right = kept.count == r.primes && kept.text().size() == r.bytes;
-    line("engine (sieve + text, all cores)  " + formatSeconds(ours) +
+    const double ours = medianOf(fresh);
+    const double ourAgain = medianOf(again);
+    line("engine (sieve + text, all cores)  " + formatSeconds(ours) + " into fresh pages; " + formatSeconds(ourAgain) +
+         " again, into the pages of the list before" +
          (right ? "" : "   WRONG count or size: " + std::to_string(kept.count)));
 
     if (onPath("primesieve")) {
@@ -93,7 +101,8 @@ bool benchRange(const Range& r, const ListBenchOptions& options, bool tryPlainLo
         }
         const double sieve = medianOf(printing);
         line("primesieve --print > /dev/null  " + formatSeconds(sieve) + "   engine/primesieve " +
-             formatRatio(ours, sieve) + (r.target > 0 ? " (target <= " + formatTarget(r.target) + ")" : ""));
+             formatRatio(ours, sieve) + (r.target > 0 ? " (target <= " + formatTarget(r.target) + ")" : "") +
+             "; again " + formatRatio(ourAgain, sieve));
     } else {
         line("primesieve: not installed (Debian package primesieve), no comparison");
     }
