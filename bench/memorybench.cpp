@@ -53,9 +53,15 @@ int listAgain(int a, int b, int a2, int b2)
 
 namespace {
 
-// Runs this program with `arguments` in a process of its own, which reports its peak (KiB) and
-// the larger text's size on its output.
-ExternalRun runChild(const std::vector<std::string>& arguments, long& peakKiB, long& textBytes)
+// What a child run of this program reports on its output: its peak resident memory and, for a
+// listing twice, the larger text's size.
+struct ChildReport {
+    ExternalRun run;
+    long peakKiB = 0;
+    long textBytes = 0;
+};
+
+ChildReport runChild(const std::vector<std::string>& arguments)
 {
     char path[] = "/tmp/karvelo-peak-XXXXXX";
     const int file = mkstemp(path);
@@ -63,10 +69,11 @@ ExternalRun runChild(const std::vector<std::string>& arguments, long& peakKiB, l
     close(file);
     std::vector<std::string> command{"/proc/self/exe"};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    const ExternalRun run = runProgram(command, "/dev/null", path);
-    std::ifstream(path) >> peakKiB >> textBytes;
+    ChildReport report;
+    report.run = runProgram(command, "/dev/null", path);
+    std::ifstream(path) >> report.peakKiB >> report.textBytes;
     std::remove(path);
-    return run;
+    return report;
 }
 
 }  // namespace
@@ -74,30 +81,27 @@ ExternalRun runChild(const std::vector<std::string>& arguments, long& peakKiB, l
 void benchPeakMemory()
 {
     heading("Peak memory of listing [0, 999999999] in a process of its own");
-    long peakKiB = 0, textBytes = kBytes;
-    const ExternalRun run = runChild({"--list-only", "0", "999999999", std::to_string(kPrimes), std::to_string(kBytes)},
-                                     peakKiB, textBytes);
-    const double peak = static_cast<double>(peakKiB) * 1024;
+    const ChildReport once =
+        runChild({"--list-only", "0", "999999999", std::to_string(kPrimes), std::to_string(kBytes)});
+    const double peak = static_cast<double>(once.peakKiB) * 1024;
     line("peak resident " + formatBytes(peak) + " for a text of " + formatBytes(kBytes) + ": " +
-         formatRatio(peak, kBytes) + " the text" + (run.exitStatus == 0 ? "" : "   (WRONG list in the child)"));
-    line("(process wall time, start-up and exit included: " + formatSeconds(run.seconds) + ")");
+         formatRatio(peak, kBytes) + " the text" + (once.run.exitStatus == 0 ? "" : "   (WRONG list in the child)"));
+    line("(process wall time, start-up and exit included: " + formatSeconds(once.run.seconds) + ")");
 
     // A second listing writes into the first list's pages: it never holds both lists.
     const struct {
         const char* what;
-        std::vector<std::string> ranges;
+        std::vector<std::string> arguments;
     } twice[] = {
-        {"the same range again", {"0", "999999999", "0", "999999999"}},
-        {"[0, 499999999], then [0, 999999999]", {"0", "499999999", "0", "999999999"}},
-        {"[0, 999999999], then [0, 499999999]", {"0", "999999999", "0", "499999999"}},
+        {"the same range again", {"--list-again", "0", "999999999", "0", "999999999"}},
+        {"[0, 499999999], then [0, 999999999]", {"--list-again", "0", "499999999", "0", "999999999"}},
+        {"[0, 999999999], then [0, 499999999]", {"--list-again", "0", "999999999", "0", "499999999"}},
     };
     for (const auto& t : twice) {
-        std::vector<std::string> arguments{"--list-again"};
-        arguments.insert(arguments.end(), t.ranges.begin(), t.ranges.end());
-        runChild(arguments, peakKiB, textBytes);
-        const double twicePeak = static_cast<double>(peakKiB) * 1024;
+        const ChildReport report = runChild(t.arguments);
+        const double twicePeak = static_cast<double>(report.peakKiB) * 1024;
         line(std::string("listing twice, ") + t.what + ": peak resident " + formatBytes(twicePeak) + ", " +
-             formatRatio(twicePeak, static_cast<double>(textBytes)) + " the larger text (target <= 1.02)");
+             formatRatio(twicePeak, static_cast<double>(report.textBytes)) + " the larger text (target <= 1.02)");
     }
 }
 

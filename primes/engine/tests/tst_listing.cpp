@@ -1,7 +1,8 @@
 // The list text of a range: the same text and count as asking 是否质数 about every number,
 // over ranges chosen where a sieve goes wrong (edges, squares of sieving primes, segment and
-// chunk boundaries, the ends of the number range), and the buffer it comes in, fresh or reused. Ranges too long
-// for the every-divisor loop are compared with a plain sieve, and their ends with the loop.
+// chunk boundaries, the ends of the number range), and the buffer it comes in, fresh or reused.
+// Ranges too long for the every-divisor loop are compared with a plain sieve, and their ends
+// with the loop.
 
 #include <gtest/gtest.h>
 
