@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "resources/resources.hpp"
+#include "qttexts.hpp"
 
 namespace karvelo::app {
 
@@ -11,9 +11,10 @@ Application::Application(int argc, char* argv[])
 {
     QApplication::setApplicationName(QStringLiteral("Karvelo"));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    if (qtTexts_.load(resources::qtTranslationFile())) {
-        QApplication::installTranslator(&qtTexts_);
-    }
+    qtTexts_ = std::make_unique<QtTexts>();
+    QApplication::installTranslator(qtTexts_.get());
 }
+
+Application::~Application() = default;
 
 }  // namespace karvelo::app

@@ -31,9 +31,4 @@ QPixmap soccerBall(qreal devicePixelRatio)
     return picture;
 }
 
-QString qtTranslationFile()
-{
-    return QStringLiteral(":/translations/qtbase_zh_CN.qm");
-}
-
 }  // namespace karvelo::resources

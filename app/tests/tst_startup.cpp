@@ -1,12 +1,21 @@
 // The program's start-up, as main() does it: Qt's own command-line options have no effect, the
 // default locale is Chinese (PRC) whatever the environment says, and Qt's own texts on the real
-// widgets read Chinese: the message box's button and a text box's context menu.
+// widgets read Chinese: the message box's button, the context menus of every kind of text box the
+// window has, and the buttons Qt names for screen readers.
 
+#include <QCalendarWidget>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QStyle>
+#include <QTabBar>
 #include <QTest>
+#include <QTimer>
+#include <QToolButton>
 
 #include "app/startup.hpp"
 #include "support/guitest.hpp"
@@ -14,6 +23,7 @@
 using namespace karvelo;
 using namespace karvelo::app;
 using namespace karvelo::app::test;
+using karvelo::dates::DatePage;
 using karvelo::primes::PrimeListPage;
 
 namespace {
@@ -28,6 +38,33 @@ QStringList actionTexts(const QMenu& menu)
     return texts;
 }
 
+// Whether a text Qt shows reads Chinese: no Latin letter but an access key in brackets, "复制(C)".
+bool readsChinese(const QString& text)
+{
+    return !text.isEmpty() && !QString(text)
+                                   .remove(QRegularExpression(QStringLiteral("\\([A-Z]\\)$")))
+                                   .contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
+}
+
+// The menu a right click on widget opens, read while it is open: a menu that the widget runs in an
+// event loop of its own (exec) is read from that loop, one that it only shows (popup) afterwards.
+QStringList contextMenuTexts(QWidget& widget)
+{
+    QStringList texts;
+    const auto readAndClose = [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            texts = actionTexts(*menu);
+            menu->close();
+        }
+    };
+    QTimer::singleShot(0, readAndClose);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), widget.mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(&widget, &event);
+    if (texts.isEmpty()) readAndClose();
+    QCoreApplication::processEvents();  // the timer, should the menu have been shown only
+    return texts;
+}
+
 }  // namespace
 
 class StartupTest : public QObject {
@@ -37,6 +74,8 @@ private slots:
     void theLocaleIsChineseWhateverTheEnvironment();
     void messageBoxButtonReadsChinese();
     void textBoxContextMenuReadsChinese();
+    void everyContextMenuOfTheWindowReadsChinese();
+    void namesForScreenReadersReadChinese();
 };
 
 void StartupTest::qtOptionsOnTheCommandLineChangeNothing()
@@ -78,6 +117,38 @@ void StartupTest::textBoxContextMenuReadsChinese()
     for (const QString& expected : {QStringLiteral("撤消(U)"), QStringLiteral("剪切(T)"), QStringLiteral("复制(C)"),
                                     QStringLiteral("粘贴(P)"), QStringLiteral("全选")}) {
         QVERIFY2(texts.contains(expected), qPrintable(texts.join(QLatin1Char('|'))));
+    }
+}
+
+void StartupTest::everyContextMenuOfTheWindowReadsChinese()
+{
+    auto window = showWindow();
+    // A line edit, a read-only plain text box, and the month calendar's year box, the one spin box.
+    auto& calendar = control<QCalendarWidget>(*window, DatePage::MonthView1);
+    auto* year = calendar.findChild<QSpinBox*>();
+    QVERIFY(year != nullptr);
+    const std::pair<const char*, QWidget*> boxes[] = {
+        {"line edit", &control<QLineEdit>(*window, PrimeListPage::输入(0))},
+        {"help text", control<QPlainTextEdit>(*window, PrimeListPage::Text3).viewport()},
+        {"calendar year", year},
+    };
+    for (const auto& [name, box] : boxes) {
+        const QStringList texts = contextMenuTexts(*box);
+        QVERIFY2(!texts.isEmpty(), name);
+        for (const QString& text : texts) {
+            QVERIFY2(readsChinese(text), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(name), text)));
+        }
+    }
+}
+
+void StartupTest::namesForScreenReadersReadChinese()
+{
+    auto window = showWindow();
+    // The tab bar's scroll buttons, named though hidden while every tab fits.
+    const auto buttons = window->findChild<QTabBar*>()->findChildren<QToolButton*>();
+    QVERIFY(!buttons.isEmpty());
+    for (const QToolButton* button : buttons) {
+        QVERIFY2(readsChinese(button->accessibleName()), qPrintable(button->accessibleName()));
     }
 }
 

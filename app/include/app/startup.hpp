@@ -3,8 +3,11 @@
 // (PRC) as the default locale, and Qt's own texts (message box buttons, context menus) in Chinese,
 // whatever the user's environment says.
 
+#include <memory>
+
 #include <QApplication>
-#include <QTranslator>
+
+class QTranslator;
 
 namespace karvelo::app {
 
@@ -16,6 +19,7 @@ public:
     Application(int argc, char* argv[]);
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
+    ~Application();
 
     int exec() { return QApplication::exec(); }
 
@@ -23,8 +27,8 @@ private:
     char programName_[9] = "Pellumor";  // for a start without argv[0]
     int argc_ = 1;
     char* argv_[2];
-    QApplication application_;  // after argc_ and argv_, which it keeps references to
-    QTranslator qtTexts_;
+    QApplication application_;              // after argc_ and argv_, which it keeps references to
+    std::unique_ptr<QTranslator> qtTexts_;  // Qt's own texts in Chinese (app/qttexts.hpp)
 };
 
 }  // namespace karvelo::app

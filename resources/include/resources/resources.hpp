@@ -19,7 +19,4 @@ QIcon applicationIcon();
 // up to 200 %.
 QPixmap soccerBall(qreal devicePixelRatio);
 
-// Qt's own texts in Chinese (PRC), for a QTranslator: ":/translations/qtbase_zh_CN.qm".
-QString qtTranslationFile();
-
 }  // namespace karvelo::resources
