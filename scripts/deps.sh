@@ -2,6 +2,7 @@
 # Installs, as root on Debian, whatever is missing of a set of packages. Fast and silent when
 # everything is there.
 #   scripts/deps.sh program          what building and running the program needs
+#   scripts/deps.sh windows          what building the Windows zip needs
 #   scripts/deps.sh tests            what the whole test command needs besides
 #   scripts/deps.sh NAME ...         only the packages named
 set -euo pipefail
@@ -11,7 +12,6 @@ case "${1:-}" in
     packages=(
       g++ cmake ninja-build
       qt6-base-dev                  # Qt Widgets
-      qt6-translations-l10n         # Qt's own texts in Chinese (qtbase_zh_CN.qm)
       fonts-arphic-uming            # a Song-style face standing in for 宋体
     )
     # Without a display the program is shown on a virtual one and photographed there.
@@ -19,18 +19,26 @@ case "${1:-}" in
       packages+=(xvfb xauth x11-utils imagemagick)
     fi
     ;;
-  tests)
+  windows|tests)
+    # Building the Windows zip: the mingw-w64 compilers, the host Qt's tools, and what the Qt for
+    # Windows is built with; GCC's source, whose notices of the code inside libstdc++ the zip's
+    # third-party notices quote.
     packages=(
-      g++ cmake ninja-build pkgconf qt6-base-dev qt6-translations-l10n fonts-arphic-uming
-      libgtest-dev ccache
-      python3 lintian desktop-file-utils     # the package's notices, and Debian's checks of it
-      qt6-base-private-dev          # the accessibility tests switch Qt's accessibility on
-      # Orca, headless, reading the program (app/tests/orca)
-      orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xvfb xdotool dbus-x11 at-spi2-core
-      clang libclang-rt-14-dev clang-format  # the sanitizer build and the format check
-      binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix  # the Windows build
-      wine64 fonts-wine fonts-dejavu-core xvfb xauth zip unzip xdotool xclip imagemagick  # under Wine
+      g++ cmake ninja-build perl dpkg-dev xz-utils python3 qt6-base-dev qt6-base-dev-tools
+      binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix gcc-12-source
     )
+    if [ "$1" = tests ]; then
+      packages+=(
+        pkgconf fonts-arphic-uming libgtest-dev ccache
+        lintian desktop-file-utils     # Debian's checks of the package
+        qt6-base-private-dev          # the accessibility tests switch Qt's accessibility on
+        # Orca, headless, reading the program (app/tests/orca)
+        orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xvfb xdotool dbus-x11 at-spi2-core
+        clang libclang-rt-14-dev clang-format  # the sanitizer build and the format check
+        wine64 fonts-wine fonts-dejavu-core xvfb xauth zip unzip xdotool xclip imagemagick  # under Wine
+        diffoscope-minimal            # what differs when two builds of one commit are not the same
+      )
+    fi
     ;;
   *) packages=("$@") ;;
 esac
