@@ -9,11 +9,7 @@ cd "$root"
 
 qt=$(bash scripts/windows-qt.sh --shared | tail -1)
 build=build-windows-dll
-if [ ! -f $build/CMakeCache.txt ]; then
-  "$qt/bin/qt-cmake" -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVELO_TESTS=OFF \
-    -DCMAKE_EXE_LINKER_FLAGS= -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake > /dev/null
-fi
+bash scripts/windows-configure.sh "$qt" $build -DKARVELO_TESTS=OFF -DCMAKE_EXE_LINKER_FLAGS=
 cmake --build $build --parallel "$(nproc)" --target Pellumor > /dev/null
 folder=$build/Karvelo-dll
 rm -rf "$folder"

@@ -186,6 +186,7 @@ build_qt() {
   xz -6 -c "$work/build/compile_commands.json" > "$prefix/source/compile_commands.json.xz"
   ninja -C "$work/build" -t deps | xz -6 > "$prefix/source/deps.txt.xz"
   echo "$work/build" > "$prefix/source/build-folder"
+  echo "$source_dir" > "$prefix/source/source-folder"
   touch "$prefix/.complete"  # only a whole installation counts; anything less is built again
   rm -rf "$work"
 }

@@ -2,7 +2,8 @@
 # Builds Karvelo for 64-bit Windows (the program, every test, the screenshot tool) against the
 # static Qt for Windows of scripts/windows-qt.sh, and runs every test under Wine: offscreen, and two
 # programs again on the real `windows` platform on a virtual X display. Then builds the zip of
-# scripts/windows-zip.sh and starts it in an empty Wine prefix (scripts/wine/zip-smoke.sh). Idempotent: build-windows/ and
+# scripts/windows-zip.sh, reads its notices, starts it in an empty Wine prefix (scripts/wine/zip-smoke.sh)
+# and builds it again from its own source tarball (scripts/windows-repro.sh). Idempotent: build-windows/ and
 # the cached Qt and Wine prefix are reused; only what changed is rebuilt.
 #   scripts/windows-tests.sh              build and run the tests
 #   scripts/windows-tests.sh --build-only build, and write build-windows/wine-run
@@ -31,12 +32,7 @@ chmod +x $build/wine-run.new
 cmp -s $build/wine-run.new $build/wine-run || mv $build/wine-run.new $build/wine-run
 rm -f $build/wine-run.new
 
-if [ ! -f $build/CMakeCache.txt ]; then
-  "$qt/bin/qt-cmake" -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVELO_TOOLS=ON \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DKARVELO_WINE_RUN="$PWD/$build/wine-run"
-fi
+bash scripts/windows-configure.sh "$qt" $build -DKARVELO_TOOLS=ON -DKARVELO_WINE_RUN="$PWD/$build/wine-run"
 cmake --build $build --parallel "$(nproc)"
 [ "${1:-}" = --build-only ] && exit 0
 
@@ -56,7 +52,10 @@ run_tests() {
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
   bash -c "KARVELO_WINEPREFIX='$KARVELO_WINEPREFIX'; $(declare -f run_tests); run_tests $build"
 
-# The folder a person unzips: built, then started in a new, empty Wine prefix of its own.
+# The folder a person unzips: built, its notices read, started in a new, empty Wine prefix of its
+# own, and built again from the source tarball it carries.
 zip=$(bash scripts/windows-zip.sh | tail -1)
 echo "windows: $(basename "$zip"), $(du -k "$zip" | cut -f1) KiB"
+python3 scripts/notices/tests/noticescontent.py "$zip"
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash scripts/wine/zip-smoke.sh "$zip"
+bash scripts/windows-repro.sh "$zip"

@@ -1,26 +1,33 @@
 #!/usr/bin/env bash
-# Builds Pellumor.exe for 64-bit Windows against the static Qt for Windows (scripts/windows-qt.sh,
-# built first when missing; KARVELO_QT=<prefix> uses another one) and packs what a person
+# Builds Pellumor.exe for 64-bit Windows against the static Qt for Windows and packs what a person
 # downloads: Karvelo-<version>-win64.zip, one folder that holds
-#   Pellumor.exe              the whole program: Qt, its plugins and the run-times linked in
-#   说明.txt                   what it is, in Chinese
-#   LICENSE.txt               Karvelo's MIT License
-#   THIRD-PARTY-NOTICES.txt   the licenses and notices of everything else in Pellumor.exe, made
-#                             from the sources' own metadata (scripts/notices/)
-# and beside the zip the corresponding source the notices name: Karvelo-<version>-source.tar.gz
-# (git archive of the commit built) and the qt6-base source package the Qt was built from.
+#   Pellumor.exe                      the whole program: Qt, its plugins and the run-times linked in
+#   说明.txt                           what it is, in Chinese
+#   重新链接说明.txt                   how to rebuild Pellumor.exe against a modified Qt, in Chinese
+#   LICENSE.txt                       Karvelo's MIT License
+#   THIRD-PARTY-NOTICES.txt           the licenses and notices of everything else in Pellumor.exe,
+#                                     made from the sources' own metadata (scripts/notices/)
+#   Karvelo-<version>-source.tar.gz   Karvelo's complete source, of the commit built
+# and beside the zip the qt6-base source package the Qt was built from (when it is Debian's).
+# Runs from a git checkout or from the unpacked source tarball (no git needed), and gives the same
+# bytes for the same commit: everything is dated by the commit (SOURCE_DATE_EPOCH).
+#   bash scripts/windows-zip.sh                       against Debian's Qt, built once into the cache
+#   bash scripts/windows-zip.sh --qt-source DIR|TAR   against a Qt built from a source of your own
+#   KARVELO_QT=PREFIX bash scripts/windows-zip.sh     against a Qt that scripts/windows-qt.sh built
 # Prints the path of build-windows-zip/Karvelo-<version>-win64.zip as its last line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh tests
-qt=${KARVELO_QT:-$(bash scripts/windows-qt.sh | tail -1)}
-build=build-windows-zip
-if [ ! -f $build/CMakeCache.txt ]; then
-  "$qt/bin/qt-cmake" -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVELO_TESTS=OFF \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake > /dev/null
+bash scripts/deps.sh windows
+if [ "${1:-}" = --qt-source ]; then
+  qt=$(bash scripts/windows-qt.sh --source "${2:?windows-zip: --qt-source needs a folder or a tarball}" | tail -1)
+else
+  qt=${KARVELO_QT:-$(bash scripts/windows-qt.sh | tail -1)}
 fi
+build=build-windows-zip
+read -r commit epoch < <(python3 scripts/sourcearchive.py commit)
+export SOURCE_DATE_EPOCH=$epoch  # the linker and strip date Pellumor.exe by it
+bash scripts/windows-configure.sh "$qt" $build -DKARVELO_TESTS=OFF
 cmake --build $build --parallel "$(nproc)" --target Pellumor > /dev/null
 cache_value() { sed -n "s/^$1:[A-Z]*=//p" $build/CMakeCache.txt; }
 version=$(cache_value CMAKE_PROJECT_VERSION)
@@ -30,22 +37,17 @@ rm -rf "$folder" "$build/$name.zip" "$build"/Karvelo-*-source.tar.gz "$build"/qt
 mkdir -p "$folder"
 x86_64-w64-mingw32-strip -o "$folder/Pellumor.exe" $build/app/Pellumor.exe
 
-# Texts for Notepad: CR LF line ends; the Chinese one with a byte-order mark, which every
+# Texts for Notepad: CR LF line ends; the Chinese ones with a byte-order mark, which every
 # Notepad since Windows 7 takes for UTF-8.
-crlf() { sed 's/$/\r/' "$1"; }
-{ printf '\xef\xbb\xbf'; crlf packaging/windows/readme-zh.txt | sed "s/@VERSION@/$version/g"; } > "$folder/说明.txt"
-crlf LICENSE > "$folder/LICENSE.txt"
+for_notepad() { sed -e 's/$/\r/' -e "s/@VERSION@/$version/g" "$1"; }
+{ printf '\xef\xbb\xbf'; for_notepad packaging/windows/readme-zh.txt; } > "$folder/说明.txt"
+{ printf '\xef\xbb\xbf'; for_notepad packaging/windows/relink-zh.txt; } > "$folder/重新链接说明.txt"
+for_notepad LICENSE > "$folder/LICENSE.txt"
 source_archive=Karvelo-$version-source.tar.gz
-python3 scripts/notices/notices.py windows --map $build/app/Pellumor.map --qt "$qt" \
-  --translation "$(cache_value KARVELO_QT_TRANSLATION)" --version "$version" \
+python3 scripts/sourcearchive.py pack "$folder/$source_archive" "Karvelo-$version/"
+python3 scripts/notices/notices.py windows --map $build/app/Pellumor.map --qt "$qt" --version "$version" \
   --source-archive "$source_archive" --out "$folder/THIRD-PARTY-NOTICES.txt"
+cp "$qt"/source/qt6-base_* "$build/" 2> /dev/null || true
 
-# The corresponding source: Karvelo's of this commit, and Qt's source package.
-git diff --quiet HEAD -- 2> /dev/null ||
-  echo "windows-zip: the work tree has changes that $source_archive (of HEAD) does not hold" >&2
-git archive --format=tar.gz --prefix="Karvelo-$version/" -o "$build/$source_archive" HEAD
-cp "$qt"/source/qt6-base_* "$build/"
-
-# The same bytes from the same commit: every entry dated by the commit.
-python3 scripts/zipfolder.py "$folder" "$build/$name.zip" "$(git log -1 --format=%ct)"
+python3 scripts/zipfolder.py "$folder" "$build/$name.zip" "$epoch"
 echo "$PWD/$build/$name.zip"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the Windows folder of Karvelo as a person would: unzipped into an empty folder, run in a
 # new, empty Wine prefix (no fonts or settings of ours), on a virtual X display. Checks
-# - that the zip holds Pellumor.exe and its texts, and no DLL;
+# - that the zip holds Pellumor.exe, its texts and Karvelo's source, and no DLL;
 # - that Pellumor.exe imports only Windows' own DLLs;
 # - that the window opens, and each of the four pages runs its command from the keyboard (the
 #   window's picture changes where the result goes);
@@ -17,9 +17,9 @@ source "$here/start-zip.sh"
 
 fail() { echo "zip-smoke: $*" >&2; exit 1; }
 
-# The zip: one folder with the program, its notices and its Chinese readme; no DLL.
+# The zip: one folder with the program, its notices, its Chinese texts and its source; no DLL.
 listing=$(unzip -Z1 "$zip")
-for name in Pellumor.exe 说明.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+for name in Pellumor.exe 说明.txt 重新链接说明.txt LICENSE.txt THIRD-PARTY-NOTICES.txt 'Karvelo-[^/]*-source\.tar\.gz'; do
   grep -q "^Karvelo-[^/]*/$name\$" <<< "$listing" || fail "the zip lacks $name"
 done
 ! grep -qi '\.dll$' <<< "$listing" || fail "the zip holds DLLs: $(grep -i '\.dll$' <<< "$listing" | tr '\n' ' ')"
