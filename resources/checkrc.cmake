@@ -45,6 +45,7 @@ set(expected
     [[VALUE "FileDescription", "Karvelo"]]
     "VALUE \"FileVersion\", \"${VERSION_TEXT}\""
     [[VALUE "InternalName", "Karvelo"]]
+    [[VALUE "LegalCopyright", L"Copyright \251 2026 Dravin"]]
     [[VALUE "LegalTrademarks", "Dravin"]]
     [[VALUE "ProductName", "Karvelo"]]
     "VALUE \"ProductVersion\", \"${VERSION_TEXT}\""
@@ -69,11 +70,11 @@ foreach(text IN LISTS expected)
   endif()
 endforeach()
 
-# Exactly the eight strings and the translation, nothing more.
+# Exactly the nine strings and the translation, nothing more.
 string(REGEX MATCHALL "VALUE \"" values "${decompiled}")
 list(LENGTH values value_count)
-if(NOT value_count EQUAL 9)
-  string(APPEND missing "\n  9 VALUE lines (found ${value_count})")
+if(NOT value_count EQUAL 10)
+  string(APPEND missing "\n  10 VALUE lines (found ${value_count})")
 endif()
 
 if(missing)

@@ -45,6 +45,7 @@ TEST(WindowsResources, CarryTheVersionStrings)
     const VersionField fields[] = {
         {L"Comments", L"这是一个免费的绿色小软件。"},
         {L"CompanyName", L"Dravin"},
+        {L"LegalCopyright", L"Copyright \u00a9 2026 Dravin"},
         {L"FileDescription", L"Karvelo"},
         {L"FileVersion", L"" KARVELO_VERSION_TEXT},
         {L"ProductName", L"Karvelo"},
