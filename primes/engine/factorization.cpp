@@ -15,6 +15,7 @@ namespace karvelo::primes::engine {
 
 // The engine's internals this file uses.
 using detail::divisionsWorthATest;
+using detail::aboveRoot;
 using detail::exactQuotient;
 using detail::firstDivisorOrRoot;
 using detail::kIndexAfter61;
@@ -32,12 +33,6 @@ static_assert(kDivisionsBeforeTest >= kIndexAfter61);
 
 // n < 2^31 has at most 30 prime factors.
 constexpr std::size_t kMostFactors = 30;
-
-// Whether p exceeds the square root of m: p * p > m, where p <= 46349 keeps p * p below 2^32.
-constexpr bool aboveRoot(std::uint32_t p, std::uint32_t m)
-{
-    return p * p > m;
-}
 
 // When m has no prime factor below divisors[k].prime: the index before which m is to be
 // tested, or the end of the table for no test. The cofactor is tested only when enough primes

@@ -15,4 +15,11 @@ inline constexpr std::size_t kSmallPrimeCount = 4793;
 // time: a sieve of 46,350 numbers is far beyond the steps MSVC allows a constant expression.
 const std::array<std::uint32_t, kSmallPrimeCount>& smallPrimes();
 
+// Whether a prime p of the table exceeds the square root of m: p * p > m, where p <= 46349 keeps
+// p * p below 2^32.
+constexpr bool aboveRoot(std::uint32_t p, std::uint32_t m)
+{
+    return p * p > m;
+}
+
 }  // namespace karvelo::primes::engine::detail

@@ -19,12 +19,6 @@ namespace karvelo::primes::engine::detail {
 
 namespace {
 
-// Whether p exceeds the square root of m: p * p > m, where p <= 46349 keeps p * p below 2^32.
-constexpr bool aboveRoot(std::uint32_t p, std::uint32_t m)
-{
-    return p * p > m;
-}
-
 // oddDivisors() in columns, so that the inverses or the limits of a block load into a register.
 struct Columns {
     std::array<std::uint32_t, kSmallPrimeCount - 1> prime;
