@@ -41,13 +41,11 @@ struct Place {
     int row, column;  // -1 for the header row and the header column
 };
 
-// A header: over a column, the weekday that the calendar's first row shows there; before a row,
-// or in the corner, nothing (the calendar shows no week numbers).
-class HeaderCell final : public QAccessibleInterface {
+// What every cell of the days' table is: a leaf of the table, in its window, at a place.
+class Cell : public QAccessibleInterface {
 public:
-    HeaderCell(QTableView* view, Place place) : view_(view), place_(place) {}
+    Cell(QTableView* view, Place place) : view_(view), place_(place) {}
 
-    bool isValid() const override { return view_ != nullptr; }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return view_->window()->windowHandle(); }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -55,12 +53,25 @@ public:
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    QPointer<QTableView> view_;
+    Place place_;
+};
+
+// A header: over a column, the weekday that the calendar's first row shows there; before a row,
+// or in the corner, nothing (the calendar shows no week numbers).
+class HeaderCell final : public Cell {
+public:
+    using Cell::Cell;
+
+    bool isValid() const override { return view_ != nullptr; }
     QString text(QAccessible::Text kind) const override
     {
         if (kind != QAccessible::Name || place_.column < 0 || place_.row >= 0) return {};
         return view_->model()->index(0, place_.column).data().toString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
         return place_.column >= 0 && place_.row < 0 ? onScreen(*view_, view_->model()->index(0, place_.column))
@@ -71,34 +82,22 @@ public:
         return place_.row < 0 && place_.column >= 0 ? QAccessible::ColumnHeader : QAccessible::RowHeader;
     }
     QAccessible::State state() const override { return {}; }
-
-private:
-    QPointer<QTableView> view_;
-    Place place_;
 };
 
 // A day (or, in the first row, a weekday name) as the calendar shows it.
-class DayCell final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class DayCell final : public Cell, public QAccessibleTableCellInterface {
 public:
-    DayCell(QTableView* view, Place place) : view_(view), place_(place) {}
+    using Cell::Cell;
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
     }
     bool isValid() const override { return view_ != nullptr && index().isValid(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return view_->window()->windowHandle(); }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return tableOf(view_); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text kind) const override
     {
         return kind == QAccessible::Name ? index().data().toString() : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return onScreen(*view_, index()); }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override
@@ -129,9 +128,6 @@ public:
 
 private:
     QModelIndex index() const { return view_->model()->index(place_.row, place_.column); }
-
-    QPointer<QTableView> view_;
-    Place place_;
 };
 
 class DaysTable final : public QAccessibleWidget, public QAccessibleTableInterface {
