@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <stdexcept>
@@ -49,6 +50,20 @@ bool onPath(const std::string& name)
         if (!dir.empty() && access((dir + "/" + name).c_str(), X_OK) == 0) return true;
     }
     return false;
+}
+
+TempFile::TempFile(const std::string& stem)
+{
+    std::string name = "/tmp/" + stem + "XXXXXX";
+    const int fd = mkstemp(name.data());
+    if (fd < 0) throw std::runtime_error("cannot make a temporary file");
+    close(fd);
+    path_ = name;
+}
+
+TempFile::~TempFile()
+{
+    std::remove(path_.c_str());
 }
 
 }  // namespace karvelo::bench

@@ -20,4 +20,18 @@ ExternalRun runProgram(const std::vector<std::string>& argv, const std::string& 
 // Whether a program of that name can be found on PATH.
 bool onPath(const std::string& name);
 
+// A file of its own in /tmp, named "/tmp/<stem>XXXXXX", for another program's input or output;
+// removed when it goes out of scope. std::runtime_error when none can be made.
+class TempFile {
+public:
+    explicit TempFile(const std::string& stem);
+    ~TempFile();
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
 }  // namespace karvelo::bench

@@ -1,10 +1,8 @@
 #include "factorbench.hpp"
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -20,25 +18,6 @@
 namespace karvelo::bench {
 
 namespace {
-
-// A file of its own in /tmp, removed when it goes out of scope.
-class TempFile {
-public:
-    TempFile()
-    {
-        char name[] = "/tmp/prime_bench_XXXXXX";
-        const int fd = mkstemp(name);
-        if (fd >= 0) close(fd);
-        path_ = name;
-    }
-    ~TempFile() { std::remove(path_.c_str()); }
-    TempFile(const TempFile&) = delete;
-    TempFile& operator=(const TempFile&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 void writeNumbers(const std::string& path, const std::vector<std::int32_t>& numbers)
 {
@@ -147,7 +126,7 @@ void benchWorkedExamples()
     for (std::size_t k = 0; k < examples.size(); ++k) {
         line(rt::utf8Of(primes::engine::factorizationLine(examples[k])) + "   " + formatSeconds(timings.perNumber[k]));
     }
-    TempFile input;
+    const TempFile input("prime_bench_");
     writeNumbers(input.path(), examples);
     const double factor = bestOf(5, [&] { runProgram({"factor"}, input.path(), "/dev/null"); });
     line("engine, all " + std::to_string(examples.size()) + " (fastest pass): " + formatSeconds(timings.bestPass) +
@@ -166,8 +145,8 @@ void benchRandomNumbers()
     heading("Factorization of 100,000 random 9-digit numbers (seed 20240613); " + std::to_string(kRuns) +
             " runs, each the best of 3 passes against the best of 3 runs of GNU factor");
 
-    TempFile input;
-    TempFile output;
+    const TempFile input("prime_bench_");
+    const TempFile output("prime_bench_");
     writeNumbers(input.path(), numbers);
     std::vector<double> ratios;
     std::vector<double> engineTimes;

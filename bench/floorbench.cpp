@@ -1,9 +1,7 @@
 #include "floorbench.hpp"
 
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -46,26 +44,6 @@ void fill(rt::PageBuffer& buffer)
     std::memset(bytes, ' ', part);
 }
 
-// A file of its own in /tmp, removed when it goes out of scope.
-class OutputFile {
-public:
-    OutputFile()
-    {
-        char name[] = "/tmp/prime_bench_floor_XXXXXX";
-        const int fd = mkstemp(name);
-        if (fd < 0) throw std::runtime_error("cannot make a temporary file");
-        close(fd);
-        path_ = name;
-    }
-    ~OutputFile() { std::remove(path_.c_str()); }
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 // primesieve counting the primes up to 10^9 on every core: the time it reports for its own
 // work (its "Seconds:" line, without its process start), and the wall time of its process.
 struct SieveRun {
@@ -73,7 +51,7 @@ struct SieveRun {
     double process = 0;
 };
 
-SieveRun runPrimesieve(const OutputFile& output)
+SieveRun runPrimesieve(const TempFile& output)
 {
     SieveRun run;
     run.process = runProgram({"primesieve", "1e9", "-c", "-t" + std::to_string(cores()), "--time", "-q"}, "/dev/null",
@@ -141,7 +119,7 @@ void benchFloor(int rounds)
         heading("The floor of the list text: primesieve is not installed (Debian package primesieve)");
         return;
     }
-    const OutputFile sieveOutput;
+    const TempFile sieveOutput("prime_bench_floor_");
     Medians m;
     long sink = 0;  // reads the written memory, so that no write is left out
     for (int round = 0; round < rounds; ++round) {

@@ -1,6 +1,5 @@
 #include "memorybench.hpp"
 
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,16 +62,12 @@ struct ChildReport {
 
 ChildReport runChild(const std::vector<std::string>& arguments)
 {
-    char path[] = "/tmp/karvelo-peak-XXXXXX";
-    const int file = mkstemp(path);
-    if (file < 0) throw std::runtime_error("cannot make a temporary file");
-    close(file);
+    const TempFile output("karvelo-peak-");
     std::vector<std::string> command{"/proc/self/exe"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     ChildReport report;
-    report.run = runProgram(command, "/dev/null", path);
-    std::ifstream(path) >> report.peakKiB >> report.textBytes;
-    std::remove(path);
+    report.run = runProgram(command, "/dev/null", output.path());
+    std::ifstream(output.path()) >> report.peakKiB >> report.textBytes;
     return report;
 }
 
