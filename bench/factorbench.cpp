@@ -1,6 +1,5 @@
 #include "factorbench.hpp"
 
-
 #include <algorithm>
 #include <cstdint>
 #include <fstream>

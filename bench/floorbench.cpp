@@ -1,6 +1,5 @@
 #include "floorbench.hpp"
 
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>

@@ -1,6 +1,5 @@
 #include "memorybench.hpp"
 
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
