@@ -14,8 +14,8 @@
 namespace karvelo::primes::engine {
 
 // The engine's internals this file uses.
-using detail::divisionsWorthATest;
 using detail::aboveRoot;
+using detail::divisionsWorthATest;
 using detail::exactQuotient;
 using detail::firstDivisorOrRoot;
 using detail::kIndexAfter61;

@@ -43,12 +43,9 @@ TEST(WindowsResources, CarryTheVersionStrings)
     std::vector<std::uint8_t> block = ownVersionBlock();
     ASSERT_FALSE(block.empty());
     const VersionField fields[] = {
-        {L"Comments", L"这是一个免费的绿色小软件。"},
-        {L"CompanyName", L"Dravin"},
-        {L"LegalCopyright", L"Copyright \u00a9 2026 Dravin"},
-        {L"FileDescription", L"Karvelo"},
-        {L"FileVersion", L"" KARVELO_VERSION_TEXT},
-        {L"ProductName", L"Karvelo"},
+        {L"Comments", L"这是一个免费的绿色小软件。"},         {L"CompanyName", L"Dravin"},
+        {L"LegalCopyright", L"Copyright \u00a9 2026 Dravin"}, {L"FileDescription", L"Karvelo"},
+        {L"FileVersion", L"" KARVELO_VERSION_TEXT},           {L"ProductName", L"Karvelo"},
         {L"ProductVersion", L"" KARVELO_VERSION_TEXT},
     };
     for (const VersionField& field : fields) {
