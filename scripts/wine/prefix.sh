@@ -9,7 +9,9 @@
 # the prefix), and the user-interface faces fall back to it for Chinese characters. Like SimSun,
 # AR PL UMing holds bitmaps drawn for 11 to 16 pixels per em, which Windows draws instead of grey
 # outlines at those sizes; the copy says so (bitmapsizes.cpp), as otherwise its outlines,
-# greyed and unhinted, make 9-point text look disabled. And withenv.exe
+# greyed and unhinted, make 9-point text look disabled. Its bitmaps of the full-width
+# punctuation, drawn for Taiwan (centred), are moved to where its outlines put them, as the
+# mainland writes them (punctuation.cpp checks the comma once the prefix is made). And withenv.exe
 # (withenv.cpp), through which scripts/wine/run.sh hands Qt's environment variables over.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -19,7 +21,7 @@ source "$here/env.sh"
 
 cache="${KARVELO_CACHE:-$HOME/.cache/karvelo}"
 version=$(dpkg-query -W -f='${Version}' wine64 2>/dev/null | tr '~:' '--')
-digest=$(cat "$here/prefix.sh" "$here/withenv.cpp" "$here/bitmapsizes.cpp" | sha256sum | cut -c1-10)
+digest=$(cat "$here/prefix.sh" "$here/withenv.cpp" "$here/bitmapsizes.cpp" "$here/punctuation.cpp" | sha256sum | cut -c1-10)
 prefix="$cache/wine-$version-$digest"
 
 make_prefix() {
@@ -61,6 +63,13 @@ make_prefix() {
   "$wineserver" -w
 
   x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -municode -static -o "$prefix/withenv.exe" "$here/withenv.cpp"
+
+  # 宋体 as a Chinese (PRC) Windows draws it: the full-width comma low at the left.
+  x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$prefix/punctuation.exe" "$here/punctuation.cpp" -lgdi32
+  "$wine" "$prefix/punctuation.exe" > "$prefix/punctuation.log" 2>&1 ||
+    { cat "$prefix/punctuation.log" >&2; echo "wine-prefix: 宋体 does not draw as on a Chinese Windows" >&2; exit 1; }
+  rm "$prefix/punctuation.exe"
+  "$wineserver" -w
 
   touch "$prefix/.complete"
   # A prefix takes some 700 MB: those of other versions of Wine or of this script go, unless another
