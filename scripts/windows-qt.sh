@@ -80,10 +80,11 @@ options+=(
   -DFEATURE_filesystemmodel=OFF
   # Widgets that the window never shows. It shows a tab widget, labels, line edits, plain text
   # boxes, push and tool buttons, a month calendar (a table view, a spin box and a menu), context
-  # menus, tooltips, scroll bars and message boxes, which all stay.
+  # menus, tooltips, scroll bars and message boxes, which all stay; so do the tool bar and the
+  # menu bar, which 6.4.2's compat/removed_api.cpp includes unconditionally, and the main window,
+  # without which there is no tool bar.
   -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_mdiarea=OFF
-  -DFEATURE_dockwidget=OFF -DFEATURE_mainwindow=OFF -DFEATURE_toolbar=OFF -DFEATURE_menubar=OFF
-  -DFEATURE_statusbar=OFF -DFEATURE_statustip=OFF -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF
+  -DFEATURE_dockwidget=OFF -DFEATURE_statusbar=OFF -DFEATURE_statustip=OFF -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF
   -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_progressbar=OFF
   -DFEATURE_commandlinkbutton=OFF -DFEATURE_radiobutton=OFF -DFEATURE_splashscreen=OFF
   -DFEATURE_keysequenceedit=OFF -DFEATURE_combobox=OFF -DFEATURE_fontcombobox=OFF
