@@ -13,8 +13,8 @@ option(KARVELO_HARDENING "Compile and link with dpkg-buildflags' hardening flags
        ${karvelo_debian_default})
 
 # No build path in anything compiled: __FILE__ and debug information name the files relative to
-# the source and build trees.
-if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT CMAKE_CROSSCOMPILING)
+# the source and build trees. (The sanitizer and fuzz builds keep theirs, for the debugger.)
+if(karvelo_debian_default)
   add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/= -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)
 endif()
 
