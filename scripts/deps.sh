@@ -2,20 +2,24 @@
 # Installs, as root on Debian, whatever is missing of a set of packages. Fast and silent when
 # everything is there.
 #   scripts/deps.sh program          what building and running the program needs
+#   scripts/deps.sh package          that, and what making its Debian package needs
 #   scripts/deps.sh windows          what building the Windows zip needs
 #   scripts/deps.sh tests            what the whole test command needs besides
 #   scripts/deps.sh NAME ...         only the packages named
 set -euo pipefail
 
 case "${1:-}" in
-  program)
+  program|package)
     packages=(
       g++ cmake ninja-build
+      dpkg-dev                      # dpkg-buildflags: the hardening flags; dpkg-shlibdeps: Depends
       qt6-base-dev                  # Qt Widgets
       fonts-arphic-uming            # a Song-style face standing in for 宋体
     )
+    if [ "$1" = package ]; then
+      packages+=(python3)           # the package's copyright file (scripts/notices/)
     # Without a display the program is shown on a virtual one and photographed there.
-    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    elif [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
       packages+=(xvfb xauth x11-utils imagemagick)
     fi
     ;;
@@ -31,6 +35,8 @@ case "${1:-}" in
       packages+=(
         pkgconf fonts-arphic-uming libgtest-dev ccache
         lintian desktop-file-utils     # Debian's checks of the package
+        appstream devscripts          # its metainfo, and hardening-check
+        x11-utils                     # xprop: the window's names (desktop_tie)
         qt6-base-private-dev          # the accessibility tests switch Qt's accessibility on
         # Orca, headless, reading the program (app/tests/orca)
         orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xvfb xdotool dbus-x11 at-spi2-core

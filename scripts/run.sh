@@ -18,8 +18,9 @@ rm -f "$shot"
 xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash -c '
   ./build/app/Pellumor 2> /dev/null & program=$!
   for _ in $(seq 100); do
-    # The window captioned Karvelo of class Pellumor (Qt also makes a 1x1 helper window).
-    window=$(xwininfo -root -tree 2>/dev/null | awk "/\"Karvelo\": \\(\"Pellumor\"/ {print \$1; exit}")
+    # The window captioned Karvelo whose WM_CLASS is ("Pellumor" "Karvelo"), instance and class,
+    # as the desktop entry expects (Qt also makes a 1x1 helper window, captioned but classless).
+    window=$(xwininfo -root -tree 2>/dev/null | awk "/\"Karvelo\": \\(\"Pellumor\" \"Karvelo\"\\)/ {print \$1; exit}")
     [ -n "$window" ] && break
     sleep 0.1
   done

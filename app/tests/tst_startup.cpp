@@ -1,10 +1,13 @@
 // The program's start-up, as main() does it: Qt's own command-line options have no effect, the
-// default locale is Chinese (PRC) whatever the environment says, and Qt's own texts on the real
-// widgets read Chinese: the message box's button, the context menus of every kind of text box the
-// window has, and the buttons Qt names for screen readers.
+// names Qt gives the window are the ones the desktop entry expects, the default locale is Chinese
+// (PRC) whatever the environment says, and Qt's own texts on the real widgets read Chinese: the
+// message box's button, the context menus of every kind of text box the window has, and the
+// buttons Qt names for screen readers.
 
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -65,12 +68,25 @@ QStringList contextMenuTexts(QWidget& widget)
     return texts;
 }
 
+// The value of KEY in the [Desktop Entry] group of the desktop entry the package installs.
+QString desktopEntryValue(const QString& key)
+{
+    QFile file(QStringLiteral(KARVELO_DESKTOP_ENTRY));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    const QString prefix = key + QLatin1Char('=');
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(prefix)) return line.mid(prefix.size());
+    }
+    return {};
+}
+
 }  // namespace
 
 class StartupTest : public QObject {
     Q_OBJECT
 private slots:
     void qtOptionsOnTheCommandLineChangeNothing();
+    void theWindowIsNamedAfterItsDesktopEntry();
     void theLocaleIsChineseWhateverTheEnvironment();
     void messageBoxButtonReadsChinese();
     void textBoxContextMenuReadsChinese();
@@ -86,6 +102,17 @@ void StartupTest::qtOptionsOnTheCommandLineChangeNothing()
     QVERIFY2(QApplication::style()->name() != QStringLiteral("windows"), qPrintable(QApplication::style()->name()));
     auto window = showWindow();
     QCOMPARE(window->layoutDirection(), Qt::LeftToRight);
+}
+
+void StartupTest::theWindowIsNamedAfterItsDesktopEntry()
+{
+    // Wayland compositors match the application id, which Qt takes from the desktop file name,
+    // with the entry's file name; X11 docks match the window's class, which Qt takes from the
+    // application name, with StartupWMClass (desktop_tie checks the real window on X11).
+    QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"),
+             QFileInfo(QStringLiteral(KARVELO_DESKTOP_ENTRY)).fileName());
+    QCOMPARE(QCoreApplication::applicationName(), desktopEntryValue(QStringLiteral("StartupWMClass")));
+    QCOMPARE(desktopEntryValue(QStringLiteral("Exec")), QStringLiteral("Pellumor"));
 }
 
 void StartupTest::theLocaleIsChineseWhateverTheEnvironment()

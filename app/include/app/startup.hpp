@@ -1,7 +1,8 @@
 #pragma once
-// What the program sets up before its window: Qt started with the program's name alone, Chinese
-// (PRC) as the default locale, and Qt's own texts (message box buttons, context menus) in Chinese,
-// whatever the user's environment says.
+// What the program sets up before its window: Qt started with the program's name alone, the
+// names that tie its window to the desktop entry karvelo.desktop, Chinese (PRC) as the default
+// locale, and Qt's own texts (message box buttons, context menus) in Chinese, whatever the user's
+// environment says.
 
 #include <memory>
 
