@@ -80,19 +80,21 @@ options+=(
   -DFEATURE_filesystemmodel=OFF
   # Widgets that the window never shows. It shows a tab widget, labels, line edits, plain text
   # boxes, push and tool buttons, a month calendar (a table view, a spin box and a menu), context
-  # menus, tooltips, scroll bars and message boxes, which all stay; so do the tool bar and the
-  # menu bar, which 6.4.2's compat/removed_api.cpp includes unconditionally, and the main window,
-  # without which there is no tool bar.
+  # menus, tooltips, scroll bars and message boxes, which all stay. So do a few that 6.4.2 cannot
+  # build without: the tool bar and the menu bar, which compat/removed_api.cpp includes whatever
+  # the features say, and the main window, without which there is no tool bar; the radio button
+  # and the input dialog, which the windowsvista style includes so, and the combo box, without
+  # which there is no input dialog.
   -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_mdiarea=OFF
   -DFEATURE_dockwidget=OFF -DFEATURE_statusbar=OFF -DFEATURE_statustip=OFF -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF
   -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_progressbar=OFF
-  -DFEATURE_commandlinkbutton=OFF -DFEATURE_radiobutton=OFF -DFEATURE_splashscreen=OFF
-  -DFEATURE_keysequenceedit=OFF -DFEATURE_combobox=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_commandlinkbutton=OFF -DFEATURE_splashscreen=OFF
+  -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF
   -DFEATURE_datetimeedit=OFF -DFEATURE_columnview=OFF -DFEATURE_listwidget=OFF
   -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF -DFEATURE_textbrowser=OFF
   -DFEATURE_syntaxhighlighter=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_completer=OFF
   -DFEATURE_fscompleter=OFF -DFEATURE_filedialog=OFF -DFEATURE_colordialog=OFF
-  -DFEATURE_fontdialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF
+  -DFEATURE_fontdialog=OFF -DFEATURE_progressdialog=OFF
   -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF -DFEATURE_undoview=OFF -DFEATURE_scroller=OFF
 )
 if [ "$kind" = shared ]; then
