@@ -34,4 +34,13 @@ cached_build "$prefix" make_and_fail || status=$?
 rm -rf "$prefix"
 cached_build "$prefix" make_slowly
 [ "$(wc -l < "$work/makes")" -eq 2 ] || fail "after a failure the prefix was not made again"
-echo "cached-build: made once under two runs at once, and again after a failure"
+
+# A step that fails ends the make there, with its status, as under set -e anywhere else.
+rm -rf "$prefix"
+make_with_a_failing_step() { mkdir -p "$prefix"; false; touch "$prefix/.complete"; }
+set +e  # the call not in a condition, as the scripts make it: bash ignores set -e in one
+(cached_build "$prefix" make_with_a_failing_step)
+status=$?
+set -e
+[ "$status" -eq 1 ] && [ ! -f "$prefix/.complete" ] || fail "a make went on after a failing step (status $status)"
+echo "cached-build: made once under two runs at once, again after a failure, and never past a failing step"
