@@ -23,9 +23,9 @@ endfunction()
 
 # karvelo_link_qt_plugins(<executable> [TESTING]): with a static Qt (the Qt for Windows) no
 # plugin is loaded at run time, so the ones a program needs are linked into it: the windows
-# platform, the windowsvista style, and JPEG for the soccer ball. TESTING adds what the tests and
-# the screenshot tool use besides: the offscreen platform, and the ICO reader with which the
-# resource tests check the icon file. With a shared Qt: nothing to do.
+# platform and the windowsvista style (Qt reads PNG, the pictures' format, itself). TESTING adds
+# what the tests and the screenshot tool use besides: the offscreen platform, and the ICO reader
+# with which the resource tests check the icon file. With a shared Qt: nothing to do.
 function(karvelo_link_qt_plugins name)
   cmake_parse_arguments(arg "TESTING" "" "" ${ARGN})
   if(NOT TARGET Qt6::Gui)
@@ -36,7 +36,7 @@ function(karvelo_link_qt_plugins name)
     return()
   endif()
   set(platforms Qt6::QWindowsIntegrationPlugin)
-  set(images Qt6::QJpegPlugin)
+  set(images "")
   if(arg_TESTING)
     list(APPEND platforms Qt6::QOffscreenIntegrationPlugin)
     list(APPEND images Qt6::QICOPlugin)

@@ -4,9 +4,9 @@
 - karvelo.ico       the application icon: 16, 32, 48 and 64 pixels as 16-colour (4-bit) bitmaps,
                     256 pixels as PNG, every size drawn at its own resolution
 - karvelo-<N>.png   the same drawing at N = 16, 32, 48, 64, 128 and 256 pixels
-- soccer.jpg        the 48 x 48 picture of a soccer ball of the prime listing page,
-  soccer@1.5x.jpg   and the same ball at 72 x 72 and 96 x 96 for 150 % and 200 % scaling
-  soccer@2x.jpg
+- soccer.png        the 48 x 48 picture of a soccer ball of the prime listing page,
+  soccer@1.5x.png   and the same ball at 72 x 72 and 96 x 96 for 150 % and 200 % scaling
+  soccer@2x.png     (PNG, like the icons: one image decoder fewer in the program)
 
 Everything is computed from fixed numbers, so a second run writes the same bytes.
 Run it with Debian's python3 and python3-pil: /usr/bin/python3 resources/draw.py
@@ -207,7 +207,7 @@ def ico_bytes():
 
 PHI = (1 + math.sqrt(5)) / 2
 BALL_SUPERSAMPLING = 6
-BALL_SIZES = {"soccer.jpg": 48, "soccer@1.5x.jpg": 72, "soccer@2x.jpg": 96}
+BALL_SIZES = {"soccer.png": 48, "soccer@1.5x.png": 72, "soccer@2x.png": 96}
 BACKGROUND = (244, 246, 248)
 
 
@@ -332,12 +332,6 @@ def draw_shadow(image, centre, radius):
         draw.ellipse([centre - width, cy - height, centre + width, cy + height], fill=grey)
 
 
-def jpeg_bytes(image):
-    out = io.BytesIO()
-    image.save(out, format="JPEG", quality=92, subsampling=0, optimize=False)
-    return out.getvalue()
-
-
 # ==== Output =====================================================================================
 
 
@@ -352,7 +346,7 @@ def main():
     for size in ICON_SIZES:
         write(f"karvelo-{size}.png", png_bytes(icon_rgba(size)))
     for name, size in BALL_SIZES.items():
-        write(name, jpeg_bytes(ball_image(size)))
+        write(name, png_bytes(ball_image(size)))
 
 
 if __name__ == "__main__":

@@ -18,7 +18,7 @@ QPixmap soccerBall(qreal devicePixelRatio)
         qreal scale;
         const char* name;
     };
-    static constexpr Drawn drawn[] = {{1.0, ":/soccer.jpg"}, {1.5, ":/soccer@1.5x.jpg"}, {2.0, ":/soccer@2x.jpg"}};
+    static constexpr Drawn drawn[] = {{1.0, ":/soccer.png"}, {1.5, ":/soccer@1.5x.png"}, {2.0, ":/soccer@2x.png"}};
     Drawn chosen = drawn[2];  // above 200 % the largest one is enlarged
     for (const Drawn& candidate : drawn) {
         if (candidate.scale >= devicePixelRatio) {

@@ -274,9 +274,9 @@ void ResourcesTest::pictureSizes_data()
     QTest::newRow("icon, small") << QStringLiteral(":/karvelo-16.png") << QByteArray("png") << 16;
     QTest::newRow("icon, 128") << QStringLiteral(":/karvelo-128.png") << QByteArray("png") << 128;
     QTest::newRow("icon, 256") << QStringLiteral(":/karvelo-256.png") << QByteArray("png") << 256;
-    QTest::newRow("soccer ball") << QStringLiteral(":/soccer.jpg") << QByteArray("jpeg") << 48;
-    QTest::newRow("soccer ball at 150 %") << QStringLiteral(":/soccer@1.5x.jpg") << QByteArray("jpeg") << 72;
-    QTest::newRow("soccer ball at 200 %") << QStringLiteral(":/soccer@2x.jpg") << QByteArray("jpeg") << 96;
+    QTest::newRow("soccer ball") << QStringLiteral(":/soccer.png") << QByteArray("png") << 48;
+    QTest::newRow("soccer ball at 150 %") << QStringLiteral(":/soccer@1.5x.png") << QByteArray("png") << 72;
+    QTest::newRow("soccer ball at 200 %") << QStringLiteral(":/soccer@2x.png") << QByteArray("png") << 96;
 }
 
 void ResourcesTest::pictureSizes()
@@ -298,8 +298,8 @@ void ResourcesTest::scaledVariantsMatchScale_data()
     QTest::addColumn<QString>("twice");
     QTest::newRow("icon") << QStringLiteral(":/karvelo.png") << QStringLiteral(":/karvelo@1.5x.png")
                           << QStringLiteral(":/karvelo@2x.png");
-    QTest::newRow("soccer ball") << QStringLiteral(":/soccer.jpg") << QStringLiteral(":/soccer@1.5x.jpg")
-                                 << QStringLiteral(":/soccer@2x.jpg");
+    QTest::newRow("soccer ball") << QStringLiteral(":/soccer.png") << QStringLiteral(":/soccer@1.5x.png")
+                                 << QStringLiteral(":/soccer@2x.png");
 }
 
 void ResourcesTest::scaledVariantsMatchScale()
@@ -336,7 +336,7 @@ void ResourcesTest::qtPicksDoubleSizeAt200_data()
     QTest::addColumn<QString>("twice");
     QTest::addColumn<int>("side");
     QTest::newRow("icon") << QStringLiteral(":/karvelo.png") << QStringLiteral(":/karvelo@2x.png") << 32;
-    QTest::newRow("soccer ball") << QStringLiteral(":/soccer.jpg") << QStringLiteral(":/soccer@2x.jpg") << 48;
+    QTest::newRow("soccer ball") << QStringLiteral(":/soccer.png") << QStringLiteral(":/soccer@2x.png") << 48;
 }
 
 void ResourcesTest::qtPicksDoubleSizeAt200()
@@ -401,9 +401,9 @@ void ResourcesTest::soccerBallPerScale()
 void ResourcesTest::soccerBallLooksLikeABall_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("48") << QStringLiteral(":/soccer.jpg");
-    QTest::newRow("72") << QStringLiteral(":/soccer@1.5x.jpg");
-    QTest::newRow("96") << QStringLiteral(":/soccer@2x.jpg");
+    QTest::newRow("48") << QStringLiteral(":/soccer.png");
+    QTest::newRow("72") << QStringLiteral(":/soccer@1.5x.png");
+    QTest::newRow("96") << QStringLiteral(":/soccer@2x.png");
 }
 
 void ResourcesTest::soccerBallLooksLikeABall()
