@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -292,15 +291,15 @@ void AccessibilityTest::theCheckCharacterIsNamedForWhatItHolds()
 void AccessibilityTest::commandsAnnounceTheirResults_data()
 {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("told");  // a regular expression for the one announcement
-    QTest::newRow("求质数: the caption and the count") << 0 << QStringLiteral("^质数列表: OK，共6个质数，用时\\d+秒$");
-    QTest::newRow("因式分解: the factorization") << 1 << QStringLiteral("^分解结果: 100=2×2×5×5$");
-    QTest::newRow("身份证校验码: the check character") << 2 << QStringLiteral("^校验码: 1$");
+    QTest::addColumn<QString>("told");  // the one announcement, without the listing's seconds
+    QTest::newRow("求质数: the caption and the count") << 0 << QStringLiteral("质数列表: OK，共6个质数，");
+    QTest::newRow("因式分解: the factorization") << 1 << QStringLiteral("分解结果: 100=2×2×5×5");
+    QTest::newRow("身份证校验码: the check character") << 2 << QStringLiteral("校验码: 1");
     QTest::newRow("日期计算: the three rows as they read")
         << 3
         << QStringLiteral(
-               "^日期计算: 2008年4月25日至2007年4月25日之间是366天；2008年4月25日再过10天是"
-               "2008-5-5星期一；2008年4月25日之前10天是2008-4-15星期二$");
+               "日期计算: 2008年4月25日至2007年4月25日之间是366天；2008年4月25日再过10天是"
+               "2008-5-5星期一；2008年4月25日之前10天是2008-4-15星期二");
 }
 
 // Each command from the keyboard, as a person starts it; the focus stays where Enter was pressed.
@@ -328,7 +327,7 @@ void AccessibilityTest::commandsAnnounceTheirResults()
     }
     const QStringList announced = log.announcements();
     QCOMPARE(announced.size(), 1);
-    QVERIFY2(QRegularExpression(told).match(announced[0]).hasMatch(), qPrintable(announced[0]));
+    QCOMPARE(withoutSeconds(announced[0]), told);
 }
 
 // The rows written before a failure are told; the message box says the rest.

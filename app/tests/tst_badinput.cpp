@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 
@@ -32,10 +31,7 @@ constexpr char kNoBox[] = "";
 QString outcomeOf(MainWindow& window, int page)
 {
     switch (page) {
-        case 0:
-            return control<QLabel>(window, PrimeListPage::Label2)
-                .text()
-                .remove(QRegularExpression(QStringLiteral("用时\\d+秒$")));
+        case 0: return withoutSeconds(control<QLabel>(window, PrimeListPage::Label2).text());
         case 1: return control<QPlainTextEdit>(window, FactorPage::因式分解Text2).toPlainText();
         case 2: return control<QLabel>(window, IdCheckPage::身份证Label3).text();
         default:

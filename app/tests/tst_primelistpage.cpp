@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "listview/listview.hpp"
@@ -101,8 +100,10 @@ void PrimeListPageTest::presetsListTheTwentyFivePrimesBelow100()
     QTest::mouseClick(&control<QPushButton>(*window, PrimeListPage::开始), Qt::LeftButton);
     QCOMPARE(listOf(*window),
              QStringLiteral("2 3 5 7 11 13 17 19 23 29 31 37 41 43 47 53 59 61 67 71 73 79 83 89 97 "));
-    QVERIFY2(QRegularExpression(QStringLiteral("^OK，共25个质数，用时[01]秒$")).match(statusOf(*window)).hasMatch(),
-             qPrintable(statusOf(*window)));
+    const QString status = statusOf(*window);
+    QCOMPARE(withoutSeconds(status), QStringLiteral("OK，共25个质数，"));
+    QVERIFY2(status.endsWith(QStringLiteral("用时0秒")) || status.endsWith(QStringLiteral("用时1秒")),
+             qPrintable(status));
 }
 
 void PrimeListPageTest::enterOrSpaceOnTheFocusedButtonRunsTheCommand()

@@ -4,6 +4,8 @@
 // message box's button, the context menus of every kind of text box the window has, and the
 // buttons Qt names for screen readers.
 
+#include <algorithm>
+
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QFile>
@@ -12,7 +14,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
@@ -44,9 +45,10 @@ QStringList actionTexts(const QMenu& menu)
 // Whether a text Qt shows reads Chinese: no Latin letter but an access key in brackets, "复制(C)".
 bool readsChinese(const QString& text)
 {
-    return !text.isEmpty() && !QString(text)
-                                   .remove(QRegularExpression(QStringLiteral("\\([A-Z]\\)$")))
-                                   .contains(QRegularExpression(QStringLiteral("[A-Za-z]")));
+    const bool accessKey = text.size() >= 3 && text.endsWith(QLatin1Char(')')) && text[text.size() - 3] == u'(';
+    const QString words = accessKey ? text.chopped(3) : text;
+    const auto latin = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    return !words.isEmpty() && std::none_of(words.begin(), words.end(), latin);
 }
 
 // The menu a right click on widget opens, read while it is open: a menu that the widget runs in an

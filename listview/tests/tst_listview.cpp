@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -777,7 +776,10 @@ void ListViewTest::screenReadersGetBoundedAnswers()
         QCOMPARE(std::size_t(end), view->rowStart(view->rowOf(std::size_t(start)) + 1));
     }
     if (type == QAccessible::WordBoundary) {
-        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+ $")).match(answer).hasMatch(), qPrintable(answer));
+        // A number and the blank after it.
+        const bool number = answer.size() >= 2 && answer.endsWith(QLatin1Char(' ')) &&
+                            std::all_of(answer.begin(), answer.end() - 1, [](QChar c) { return c.isDigit(); });
+        QVERIFY2(number, qPrintable(answer));
     }
     if (type != QAccessible::WordBoundary) {
         QVERIFY(isRowStart(start));

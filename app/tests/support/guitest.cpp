@@ -1,5 +1,6 @@
 #include "support/guitest.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <QAbstractButton>
@@ -61,6 +62,17 @@ void addPageRows()
     QTest::addColumn<int>("page");
     int page = 0;
     for (const char* tab : {"求质数", "因式分解", "身份证校验码", "日期计算"}) QTest::newRow(tab) << page++;
+}
+
+QString withoutSeconds(const QString& caption)
+{
+    const QString seconds = QStringLiteral("用时");
+    const qsizetype at = caption.lastIndexOf(seconds);
+    if (at < 0 || !caption.endsWith(QStringLiteral("秒"))) return caption;
+    const QStringView digits = QStringView(caption).mid(at + seconds.size()).chopped(1);
+    const bool allDigits =
+        !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
+    return allDigits ? caption.left(at) : caption;
 }
 
 }  // namespace karvelo::app::test

@@ -44,4 +44,8 @@ void clickTab(MainWindow& window, int index);
 // For a data function: an int column "page" and one row per page, named by its tab.
 void addPageRows();
 
+// The listing's caption without its seconds, which the machine decides: "OK，共25个质数，" of
+// "OK，共25个质数，用时0秒"; any other text as it is.
+QString withoutSeconds(const QString& caption);
+
 }  // namespace karvelo::app::test
