@@ -2,7 +2,8 @@
 # Builds a static Qt for 64-bit Windows with Debian's mingw-w64 and installs it into a cache
 # outside the work tree. Prints the installed prefix as its last line. By default the source is
 # Debian's own qt6-base source package, of exactly the version of the Linux Qt installed here; a
-# Qt source of your own (a modified one, say) can be given instead:
+# Qt source of your own (a modified one, say) can be given instead. Either way Karvelo's few
+# patches (scripts/qt-patches/, each saying why) are applied to a copy of it first:
 #
 #   bash scripts/windows-qt.sh                       Debian's qt6-base source
 #   bash scripts/windows-qt.sh --source DIR|TARBALL  a qtbase source folder or tarball of your own
@@ -70,31 +71,31 @@ options=(
 # whether the one they draw is one (qobject_cast), which keeps that kind's meta-object and with
 # it all its methods.
 options+=(
-  # Core: no MIME type is looked up, and dates are Gregorian only.
-  -DFEATURE_mimetype_database=OFF -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
+  # Core: no MIME type is looked up, no regular expression matched, dates are Gregorian only,
+  # and SHA-3 (which the Direct3D rendering hardware interface hashes with) takes little room.
+  -DFEATURE_mimetype=OFF -DFEATURE_regularexpression=OFF
+  -DFEATURE_jalalicalendar=OFF -DFEATURE_islamiccivilcalendar=OFF -DFEATURE_sha3_fast=OFF
   # Gui: plain text only, nothing saved as ODF or PDF, no QPicture or QMovie in a label, no style
-  # sheet, no What's This, no file-system model.
-  -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
+  # sheet, no What's This, no file-system model, no JPEG (the pictures are PNG).
+  -DFEATURE_jpeg=OFF -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF
   -DFEATURE_pdf=OFF -DFEATURE_picture=OFF -DFEATURE_movie=OFF
   -DFEATURE_cssparser=OFF -DFEATURE_style_stylesheet=OFF -DFEATURE_whatsthis=OFF
   -DFEATURE_filesystemmodel=OFF
   # Widgets that the window never shows. It shows a tab widget, labels, line edits, plain text
   # boxes, push and tool buttons, a month calendar (a table view, a spin box and a menu), context
-  # menus, tooltips, scroll bars and message boxes, which all stay. So do a few that 6.4.2 cannot
-  # build without: the tool bar and the menu bar, which compat/removed_api.cpp includes whatever
-  # the features say, and the main window, without which there is no tool bar; the radio button
-  # and the input dialog, which the windowsvista style includes so, and the combo box, without
-  # which there is no input dialog.
+  # menus, tooltips, scroll bars and message boxes, which all stay; and the group box, which the
+  # windowsvista style asks for by name.
   -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF -DFEATURE_mdiarea=OFF
-  -DFEATURE_dockwidget=OFF -DFEATURE_statusbar=OFF -DFEATURE_statustip=OFF -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF
+  -DFEATURE_dockwidget=OFF -DFEATURE_mainwindow=OFF -DFEATURE_toolbar=OFF -DFEATURE_menubar=OFF
+  -DFEATURE_statusbar=OFF -DFEATURE_statustip=OFF -DFEATURE_splitter=OFF -DFEATURE_toolbox=OFF
   -DFEATURE_dial=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_progressbar=OFF
-  -DFEATURE_commandlinkbutton=OFF -DFEATURE_splashscreen=OFF
-  -DFEATURE_keysequenceedit=OFF -DFEATURE_fontcombobox=OFF
+  -DFEATURE_commandlinkbutton=OFF -DFEATURE_radiobutton=OFF -DFEATURE_splashscreen=OFF
+  -DFEATURE_keysequenceedit=OFF -DFEATURE_combobox=OFF -DFEATURE_fontcombobox=OFF
   -DFEATURE_datetimeedit=OFF -DFEATURE_columnview=OFF -DFEATURE_listwidget=OFF
   -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF -DFEATURE_textbrowser=OFF
   -DFEATURE_syntaxhighlighter=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_completer=OFF
   -DFEATURE_fscompleter=OFF -DFEATURE_filedialog=OFF -DFEATURE_colordialog=OFF
-  -DFEATURE_fontdialog=OFF -DFEATURE_progressdialog=OFF
+  -DFEATURE_fontdialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_progressdialog=OFF
   -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF -DFEATURE_undoview=OFF -DFEATURE_scroller=OFF
 )
 if [ "$kind" = shared ]; then
@@ -114,7 +115,8 @@ elif [ -d "$user_source" ]; then
 else
   echo "windows-qt: $user_source is neither a folder nor a tarball" >&2; exit 2
 fi
-digest=$( (printf '%s\n' "${options[@]}"; cat "$root/cmake/mingw-w64.cmake") | sha256sum | cut -c1-10)
+patches=("$root"/scripts/qt-patches/*.patch)
+digest=$( (printf '%s\n' "${options[@]}"; cat "$root/cmake/mingw-w64.cmake" "${patches[@]}") | sha256sum | cut -c1-10)
 prefix="$cache/qt-$source_name-mingw-gcc$gcc_version-$kind-$digest"
 
 # Fetches Debian's qt6-base source package into $1 and prints the folder it unpacked.
@@ -135,10 +137,25 @@ fetch_debian_source() {
   find "$1" -mindepth 1 -maxdepth 1 -type d -name "qt6-base-$upstream*" | head -1
 }
 
+# Applies Karvelo's patches (scripts/qt-patches/, each saying why) to the source in $1, but those
+# that a user's own source already holds.
+apply_patches() {
+  local patch
+  for patch in "${patches[@]}"; do
+    if patch -d "$1" -p1 -R -s -f --dry-run < "$patch" > /dev/null 2>&1; then
+      echo "windows-qt: the source already holds $(basename "$patch")"
+    elif ! patch -d "$1" -p1 -s -f < "$patch"; then
+      echo "windows-qt: $(basename "$patch") does not apply to $1" >&2
+      exit 1
+    fi
+  done
+}
+
 # Keeps in $prefix/source what the notices read the Qt's license metadata from, and a note of it.
 keep_source() {
   local source_dir=$1 kept=$prefix/source
-  mkdir -p "$kept"
+  mkdir -p "$kept/patches"
+  cp "${patches[@]}" "$kept/patches/"
   if [ -z "$user_source" ]; then
     find "$work/source" -maxdepth 1 -type f -exec cp {} "$kept/" \;
     printf 'debian qt6-base %s\n' "$qt_version" > "$kept/origin"
@@ -150,7 +167,7 @@ keep_source() {
     (cd "$(dirname "$source_dir")" && find "$(basename "$source_dir")" -type f \
        \( -name qt_attribution.json -o -path '*/LICENSES/*' -o -iname '*licen[cs]e*' -o -iname '*copying*' \) -print0 |
        LC_ALL=C sort -z | tar --null -T - -cJf "$kept/license-files.tar.xz")
-    printf 'user %s %s\n' "$source_name" "$source_dir" > "$kept/origin"
+    printf 'user %s %s\n' "$source_name" "$user_source" > "$kept/origin"
   fi
 }
 
@@ -161,13 +178,14 @@ build_qt() {
   local source_dir
   if [ -z "$user_source" ]; then
     source_dir=$(fetch_debian_source "$work/source")
-  elif [ -f "$user_source" ]; then
-    mkdir -p "$work/source" && tar -xf "$user_source" -C "$work/source"
-    source_dir=$(dirname "$(find "$work/source" -maxdepth 2 -name .cmake.conf | head -1)")
   else
-    source_dir=$user_source
+    # A copy, so that the patches below never touch the user's own files.
+    mkdir -p "$work/source"
+    if [ -f "$user_source" ]; then tar -xf "$user_source" -C "$work/source"; else cp -a "$user_source" "$work/source/"; fi
+    source_dir=$(dirname "$(find "$work/source" -maxdepth 2 -name .cmake.conf | head -1)")
   fi
   [ -f "$source_dir/.cmake.conf" ] || { echo "windows-qt: no qtbase source in ${user_source:-$work/source}" >&2; exit 1; }
+  apply_patches "$source_dir"
 
   # No path of this machine in the libraries, whatever a source file says of its own name.
   local path_maps=(-ffile-prefix-map="$work/build"=/qt-build -ffile-prefix-map="$source_dir"=/qt-source)

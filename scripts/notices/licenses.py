@@ -13,6 +13,7 @@ ALLOWED = {
     'bsd-3-clause-lockless', 'zlib', 'libpng', 'libpng-2.0', 'ijg', 'ftl', 'bsl-1.0', 'apache-2.0',
     'isc', 'unicode-dfs-2016', 'cc0-1.0', 'public-domain', 'zpl-2.1', 'imlib2', 'x11', 'hpnd',
     'lucent', 'david-gay', 'permissive-sun', 'keith-marshall',
+    'icc-license',  # the sRGB colour profile: to be copied and embedded without restriction
     'lgpl-3.0-only',
     'gpl-3.0-or-later with gcc-exception-3.1',
     'gpl-2.0-or-later with libiberty-link-exception',

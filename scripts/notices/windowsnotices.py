@@ -52,6 +52,7 @@ class QtBuild:
         with open(os.path.join(source, 'origin'), encoding='utf-8') as file:
             self.origin = file.read().split()
         self.files = sorted(glob.glob(os.path.join(source, '*')))
+        self.patches = sorted(glob.glob(os.path.join(source, 'patches', '*.patch')))
         if self.origin[0] == 'debian':
             self.dsc = next(f for f in self.files if f.endswith('.dsc'))
             self.version = self.origin[2]
@@ -136,6 +137,19 @@ def sha256(path):
         return hashlib.sha256(file.read()).hexdigest()
 
 
+def patches_text(qt):
+    """The patches the Qt was built with, each named with the first line of its description."""
+    if not qt.patches:
+        return ''
+    lines = []
+    for path in qt.patches:
+        with open(path, encoding='utf-8') as file:
+            description = next((l.split(':', 1)[1].strip() for l in file if l.startswith('Description:')), '')
+        lines.append(f'  {os.path.basename(path)}\n    {description}')
+    return '\n\n' + wrap("Before it was built, Karvelo's patches in scripts/qt-patches/ of its source were applied, "
+                         "each of which says what it changes and why:") + '\n\n' + '\n'.join(lines)
+
+
 def debian_source_text(qt):
     """The exact Debian source package: its files with their SHA-256 sums, and where to get them."""
     with open(qt.dsc, encoding='utf-8') as file:
@@ -145,9 +159,9 @@ def debian_source_text(qt):
     files += [(name, digest) for digest, _, name in (line.split() for line in listed.splitlines())]
     table = '\n'.join(f'  {name}\n    SHA-256 {digest}' for name, digest in files)
     return f'''\
-{wrap(f"This Qt was built, unchanged, from Debian's source package qt6-base {qt.version}, with the options written in scripts/windows-qt.sh of Karvelo's source. Its files:")}
+{wrap(f"This Qt was built from Debian's source package qt6-base {qt.version}, with the options written in scripts/windows-qt.sh of Karvelo's source. Its files:")}
 
-{table}
+{table}{patches_text(qt)}
 
 {wrap(f"Debian keeps every version of its source packages: these files can be had at any time from https://snapshot.debian.org/package/qt6-base/{qt.version}/ and, while the release that carries this version is supported, with `apt-get source qt6-base={qt.version}` on Debian 12 (bookworm).")}'''
 
@@ -159,7 +173,7 @@ def user_source_text(qt):
         what = f'the folder {" ".join(qt.origin[2:])} ({qt.origin[1]})'
     return wrap(f"This Qt was built by scripts/windows-qt.sh from a Qt source of the builder's own choosing, {what}, "
                 "not from Debian's source package. Whoever hands this Pellumor.exe on must offer that source "
-                "with it, as the LGPL-3.0 asks.")
+                "with it, as the LGPL-3.0 asks.") + patches_text(qt)
 
 
 def qt_section(qt, archives, arguments):
