@@ -16,7 +16,8 @@ export KARVELO_WINEPREFIX
 KARVELO_WINEPREFIX=$(bash scripts/wine/prefix.sh | tail -1)
 
 build=build-windows
-mkdir -p $build
+# Configured first: a tree configured anew is made from nothing, launcher included.
+bash scripts/windows-configure.sh "$qt" $build -DKARVELO_TOOLS=ON -DKARVELO_WINE_RUN="$PWD/$build/wine-run"
 # The launcher ctest runs each Windows program through, with the prefix baked in, so that ctest
 # works from any shell. The programs link Qt and the run-times statically: no DLL path is needed.
 # Qt's offscreen platform finds its fonts in the prefix's Fonts folder (scripts/wine/prefix.sh).
@@ -32,7 +33,6 @@ chmod +x $build/wine-run.new
 cmp -s $build/wine-run.new $build/wine-run || mv $build/wine-run.new $build/wine-run
 rm -f $build/wine-run.new
 
-bash scripts/windows-configure.sh "$qt" $build -DKARVELO_TOOLS=ON -DKARVELO_WINE_RUN="$PWD/$build/wine-run"
 cmake --build $build --parallel "$(nproc)"
 [ "${1:-}" = --build-only ] && exit 0
 
