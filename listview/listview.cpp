@@ -178,7 +178,9 @@ void ListView::copy()
             }
         }
 #endif
-        QGuiApplication::clipboard()->setMimeData(new ListMimeData(bytes_, size_, begin, end, maxCopyBytes_));
+        auto* copied = new ListMimeData(bytes_, size_, begin, end, maxCopyBytes_);
+        connect(copied, &ListMimeData::pasteFailed, this, &ListView::copyFailed);
+        QGuiApplication::clipboard()->setMimeData(copied);
         return;
     } catch (const std::bad_alloc&) {
         // Only the copy's own memory failed, before the clipboard got anything: the view's bytes

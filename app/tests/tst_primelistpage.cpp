@@ -72,6 +72,7 @@ private slots:
     void aCopyOfTheListIsPastedWhole();
     void aCopyThatCannotGetMemoryIsToldAndTheListStays();
     void aPasteThatCannotGetMemoryGetsNothingAndTheWindowStays();
+    void aPasteByAnotherProgramThatCannotGetMemoryIsToldOnce();
     void cleanup();
 };
 
@@ -484,6 +485,51 @@ void PrimeListPageTest::aPasteThatCannotGetMemoryGetsNothingAndTheWindowStays()
     list.setMaxCopyBytes(std::numeric_limits<std::size_t>::max());
     copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), listed);
+}
+
+// Another program pastes the whole list: the X clipboard asks the copy for its bytes, as often as
+// that program asks, and the bytes cannot get memory. The program says so once, in its own box,
+// after each request has had its (empty) answer; the list stays, and a copy that fits is pasted.
+void PrimeListPageTest::aPasteByAnotherProgramThatCannotGetMemoryIsToldOnce()
+{
+    auto window = showWindow();
+    setRange(*window, QStringLiteral("0"), QStringLiteral("100000"));
+    QTest::mouseClick(&control<QPushButton>(*window, PrimeListPage::开始), Qt::LeftButton);
+    auto& list = control<ListView>(*window, PrimeListPage::RichTextBox1);
+    const QString listed = listOf(*window);
+    list.setFocus();
+    const auto copyAll = [&] {
+        QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    };
+    const auto pasteElsewhere = [] {
+        return QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain"));
+    };
+    QVERIFY(runDismissingBoxes(copyAll).empty());
+    std::vector<SeenBox> seen;
+    {
+        const rt::AllocationLimit refused(list.text().size() - 1);
+        seen = runDismissingBoxes([&] {
+            for (int asked = 0; asked < 3; ++asked) {
+                QCOMPARE(pasteElsewhere(), QByteArray());
+                QTest::qWait(50);
+            }
+        });
+    }
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].text, QStringLiteral("内存不足，无法复制。"));
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(listOf(*window), listed);
+    QVERIFY(window->isVisible());
+    QCOMPARE(QString::fromLatin1(pasteElsewhere()), listed);
+    // A new copy is told anew.
+    QVERIFY(runDismissingBoxes(copyAll).empty());
+    const rt::AllocationLimit refused(list.text().size() - 1);
+    seen = runDismissingBoxes([&] {
+        QCOMPARE(pasteElsewhere(), QByteArray());
+        QTest::qWait(50);
+    });
+    QCOMPARE(seen.size(), std::size_t(1));
 }
 
 QTEST_MAIN(PrimeListPageTest)
