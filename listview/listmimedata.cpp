@@ -60,15 +60,17 @@ QVariant ListMimeData::retrieveData(const QString& mimeType, QMetaType type) con
         return converted(type);
     } catch (const std::bad_alloc&) {
         if (type.id() == QMetaType::QString) return QVariant(QString());
-        // Bytes are what another program pasting is handed (a reader in this program asks for
-        // text). It is told after its request has been answered: a modal box opened here would
-        // keep it waiting.
-        if (!pasteFailedSaid_) {
-            pasteFailedSaid_ = true;
-            QTimer::singleShot(0, this, [this] { emit pasteFailed(); });
-        }
+        // Bytes are what another program pasting is handed; a reader in this program asks for text.
+        tellPasteFailed();
         return QVariant(QByteArray());
     }
+}
+
+void ListMimeData::tellPasteFailed() const
+{
+    if (pasteFailedSaid_) return;
+    pasteFailedSaid_ = true;
+    QTimer::singleShot(0, this, [this] { emit pasteFailed(); });
 }
 
 QVariant ListMimeData::converted(QMetaType type) const

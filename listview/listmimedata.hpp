@@ -30,9 +30,12 @@ public:
     QStringList formats() const override;
     bool hasFormat(const QString& mimeType) const override;
 
+    // Says, through pasteFailed(), that what another program pasting asked for could not get
+    // memory: once for each copy, however often it asks, and after its request has been answered
+    // (a modal box opened while the request is served would keep that program waiting).
+    void tellPasteFailed() const;
+
 signals:
-    // The bytes that another program pasting asked for could not get memory: it got none. Said
-    // once for each copy, however often it asks, and after the request has been answered.
     void pasteFailed() const;
 
 protected:

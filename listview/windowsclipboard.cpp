@@ -169,6 +169,8 @@ void WindowsClipboardOwner::render() const
     if (!text_) return;
     if (HGLOBAL block = renderBlock(text_->bytes(), text_->maxBytes())) {
         if (SetClipboardData(CF_UNICODETEXT, block) == nullptr) GlobalFree(block);
+    } else {
+        text_->tellPasteFailed();  // the program pasting gets no text
     }
 }
 
