@@ -142,8 +142,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // Only keys meant for this window: in a message box Esc just closes the box.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
             退出();
+            return true;
+        }
+        // The tab control's keys reach it from whichever control has the focus.
+        if (const int step = TabControl::pageStepOf(*key)) {
+            tab_->turnPages(step);
             return true;
         }
     }

@@ -1,5 +1,6 @@
 #include "app/tabcontrol.hpp"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTabBar>
 
@@ -72,6 +73,29 @@ void TabControl::showPage(int index)
     for (int i = 0; i < pages_.size(); ++i) {
         pages_[i]->setVisible(i == index);
     }
+}
+
+int TabControl::pageStepOf(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier) {
+        if (key.key() == Qt::Key_Tab || key.key() == Qt::Key_PageDown) return 1;
+        if (key.key() == Qt::Key_PageUp) return -1;
+    }
+    // With Shift, X11 and Windows name the key Backtab; Tab with both modifiers is the same press.
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        if (key.key() == Qt::Key_Backtab || key.key() == Qt::Key_Tab) return -1;
+    }
+    return 0;
+}
+
+void TabControl::turnPages(int step)
+{
+    const int count = tabBar_->count();
+    // The focus first, as a click gives it before the tab changes: the focus never lands on a
+    // control of the page that is going away.
+    tabBar_->setFocus(Qt::TabFocusReason);
+    tabBar_->setCurrentIndex(((tabBar_->currentIndex() + step) % count + count) % count);
 }
 
 void TabControl::resizeEvent(QResizeEvent*)

@@ -109,7 +109,7 @@ wait "$linux_pid" 2> /dev/null || true
 # Windows: the zip unzipped into an empty Wine prefix, and a Windows program to paste into.
 start_zip "$zip"
 trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work" "$results"' EXIT
-x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -o "$work/paste.exe" "$here/paste.cpp"
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -static -municode -o "$work/paste.exe" "$here/paste.cpp"
 measure Windows 'Pellumor\.exe' "'$wine' '$work/paste.exe' 2> /dev/null"
 
 awk '{ t[$1] = $2; m[$1] = $3; p[$1] = $4; pm[$1] = $5; g[$1] = $6 } END {

@@ -16,6 +16,10 @@ using namespace ui;
 
 namespace {
 
+// What a result box shows before the command has computed it, at start and after a run that did
+// not reach it.
+constexpr std::u16string_view kNotComputed = u"?";
+
 constexpr ControlRecord box(ControlId id, Twips place, std::u16string_view text, unsigned flags, int maxLength,
                             int tabIndex, std::u16string_view accessibleName)
 {
@@ -48,18 +52,18 @@ constexpr ControlRecord kControls[] = {
     label(DatePage::Label1(0), {2190, 585, 180, 180}, u"至", 33),
     box(DatePage::Text1(1), {2460, 540, 1545, 285}, u"2007年4月25日", 0, 11, 24, u"第二个日期"),
     label(DatePage::Label12, {4080, 585, 540, 180}, u"之间是", 32),
-    box(DatePage::Text2(0), {4740, 540, 795, 285}, u"?", kLocked, 7, 19, u"相隔天数"),
+    box(DatePage::Text2(0), {4740, 540, 795, 285}, kNotComputed, kLocked, 7, 19, u"相隔天数"),
     label(DatePage::Label3, {5730, 585, 180, 180}, u"天", 31),
     box(DatePage::Text1(2), {540, 1110, 1545, 285}, u"2008年4月25日", 0, 11, 23, u"起始日期"),
     label(DatePage::Label4, {2190, 1155, 360, 180}, u"再过", 30),
     box(DatePage::Text2(1), {2640, 1110, 795, 285}, u"10", 0, 7, 18, u"再过天数"),
     label(DatePage::Label6(0), {3570, 1155, 360, 180}, u"天是", 29),
-    box(DatePage::Text1(3), {4140, 1110, 1875, 285}, u"?", kLocked, 0, 22, u"之后的日期"),
+    box(DatePage::Text1(3), {4140, 1110, 1875, 285}, kNotComputed, kLocked, 0, 22, u"之后的日期"),
     box(DatePage::Text1(4), {540, 1620, 1545, 285}, u"2008年4月25日", 0, 11, 21, u"基准日期"),
     label(DatePage::Label5, {2190, 1665, 360, 180}, u"之前", 28),
     box(DatePage::Text2(2), {2640, 1620, 795, 285}, u"10", 0, 7, 17, u"之前天数"),
     label(DatePage::Label6(1), {3570, 1665, 360, 180}, u"天是", 27),
-    box(DatePage::Text1(5), {4140, 1620, 1875, 285}, u"?", kLocked, 0, 20, u"之前的日期"),
+    box(DatePage::Text1(5), {4140, 1620, 1875, 285}, kNotComputed, kLocked, 0, 20, u"之前的日期"),
     {.kind = ControlKind::CommandButton,
      .id = DatePage::Command1,
      .page = 3,
@@ -133,17 +137,21 @@ DatePage::DatePage(QWidget& window, const ControlRegistry& controls) : window_(w
 
 void DatePage::dateCommand()
 {
+    QLineEdit* const results[] = {text2_[0], text1_[3], text1_[5]};
     // Each row is written before the next is computed: a failure keeps the rows above it.
     int written = 0;
     try {
-        writeResult(text2_[0], engine::daysBetween(textOf(text1_[0]), textOf(text1_[1])));
+        writeResult(results[0], engine::daysBetween(textOf(text1_[0]), textOf(text1_[1])));
         ++written;
-        writeResult(text1_[3], engine::dateAfter(textOf(text1_[2]), textOf(text2_[1])));
+        writeResult(results[1], engine::dateAfter(textOf(text1_[2]), textOf(text2_[1])));
         ++written;
-        writeResult(text1_[5], engine::dateBefore(textOf(text1_[4]), textOf(text2_[2])));
+        writeResult(results[2], engine::dateBefore(textOf(text1_[4]), textOf(text2_[2])));
         ++written;
         announceRows(written);
     } catch (const rt::Error&) {
+        // The rows below the failure show that they were not computed: an answer of an earlier run
+        // beside this run's inputs would pass for theirs.
+        for (int row = written; row < 3; ++row) writeResult(results[row], rt::Text(kNotComputed));
         announceRows(written);
         messageBox(&window_, kRunError, MessageIcon::Critical);
     }

@@ -5,7 +5,10 @@
 
 #include <QByteArrayView>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
+
+#include "runtime/memory.hpp"
 
 namespace karvelo::listview {
 namespace {
@@ -13,10 +16,12 @@ namespace {
 constexpr QLatin1StringView kPlain("text/plain");
 constexpr QLatin1StringView kPlainUtf8("text/plain;charset=utf-8");
 
-// Fails as memory that has run out does, for an allocation beyond the copy's limit.
+// Fails as memory that has run out does, for an allocation beyond the copy's limit or one that
+// the program's gate refuses.
 void checkLimit(std::size_t bytes, std::size_t maxBytes)
 {
     if (bytes > maxBytes) throw std::bad_alloc();
+    rt::claimMemory(bytes);
 }
 
 }  // namespace
@@ -54,8 +59,18 @@ QVariant ListMimeData::retrieveData(const QString& mimeType, QMetaType type) con
     try {
         return converted(type);
     } catch (const std::bad_alloc&) {
-        return type.id() == QMetaType::QString ? QVariant(QString()) : QVariant(QByteArray());
+        if (type.id() == QMetaType::QString) return QVariant(QString());
+        // Bytes are what another program pasting is handed; a reader in this program asks for text.
+        tellPasteFailed();
+        return QVariant(QByteArray());
     }
+}
+
+void ListMimeData::tellPasteFailed() const
+{
+    if (pasteFailedSaid_) return;
+    pasteFailedSaid_ = true;
+    QTimer::singleShot(0, this, [this] { emit pasteFailed(); });
 }
 
 QVariant ListMimeData::converted(QMetaType type) const

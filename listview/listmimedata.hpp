@@ -18,8 +18,9 @@ class ListMimeData final : public QMimeData {
     Q_OBJECT
 public:
     // The UTF-8 text [begin, end) of the `size` bytes of text. Memory of its own, for a part's
-    // buffer here or for what a reader is handed later, is never more than maxBytes: a larger
-    // one fails as if memory had run out. A part that cannot be had is a std::bad_alloc.
+    // buffer here or for what a reader is handed later, is claimed from the program's gate of
+    // large blocks (rt::claimMemory) and is never more than maxBytes: a larger one fails as if
+    // memory had run out. A part that cannot be had is a std::bad_alloc.
     ListMimeData(const std::shared_ptr<const char[]>& text, std::size_t size, std::size_t begin, std::size_t end,
                  std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
@@ -28,6 +29,14 @@ public:
 
     QStringList formats() const override;
     bool hasFormat(const QString& mimeType) const override;
+
+    // Says, through pasteFailed(), that what another program pasting asked for could not get
+    // memory: once for each copy, however often it asks, and after its request has been answered
+    // (a modal box opened while the request is served would keep that program waiting).
+    void tellPasteFailed() const;
+
+signals:
+    void pasteFailed() const;
 
 protected:
     // A reader whose copy of the text cannot get memory gets empty data: the reader may be another
@@ -41,6 +50,7 @@ private:
     std::size_t begin_;
     std::size_t end_;
     std::size_t maxBytes_;
+    mutable bool pasteFailedSaid_ = false;
 };
 
 }  // namespace karvelo::listview

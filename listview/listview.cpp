@@ -170,15 +170,19 @@ void ListView::copy()
         return;
     }
     try {
+        // A program pasting the copy that cannot get memory for it is told through copyFailed().
+        const auto selectionCopy = [this, from = begin, to = end] {
+            auto copied = std::make_unique<ListMimeData>(bytes_, size_, from, to, maxCopyBytes_);
+            connect(copied.get(), &ListMimeData::pasteFailed, this, &ListView::copyFailed);
+            return copied;
+        };
 #ifdef Q_OS_WIN
         if (WindowsClipboardOwner::available()) {
             if (!windowsClipboard_) windowsClipboard_ = std::make_unique<WindowsClipboardOwner>();
-            if (windowsClipboard_->offer(std::make_unique<ListMimeData>(bytes_, size_, begin, end, maxCopyBytes_))) {
-                return;
-            }
+            if (windowsClipboard_->offer(selectionCopy())) return;
         }
 #endif
-        QGuiApplication::clipboard()->setMimeData(new ListMimeData(bytes_, size_, begin, end, maxCopyBytes_));
+        QGuiApplication::clipboard()->setMimeData(selectionCopy().release());
         return;
     } catch (const std::bad_alloc&) {
         // Only the copy's own memory failed, before the clipboard got anything: the view's bytes

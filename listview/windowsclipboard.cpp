@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <new>
 
 #include <QGuiApplication>
 
 #include "listmimedata.hpp"
+#include "runtime/memory.hpp"
 
 namespace karvelo::listview {
 namespace {
@@ -40,15 +42,28 @@ std::size_t convertLine(std::string_view utf8, wchar_t* out, std::size_t maxPiec
     return length;
 }
 
+// Whether a block of `bytes` may be had: not beyond maxBytes, nor when the program's gate of
+// large blocks refuses it.
+bool mayHave(std::size_t bytes, std::size_t maxBytes)
+{
+    if (bytes > maxBytes) return false;
+    try {
+        rt::claimMemory(bytes);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 // One conversion into a block sized for the most it can take, a UTF-16 unit per byte and a CR
-// per LF (exact for the list, which is ASCII), then shrunk to the text. A block larger than
-// maxBytes is refused as one that Windows cannot give.
+// per LF (exact for the list, which is ASCII), then shrunk to the text. A block that may not be
+// had is refused as one that Windows cannot give.
 HGLOBAL renderBlock(std::string_view utf8, std::size_t maxBytes)
 {
     const auto lfs = static_cast<std::size_t>(std::count(utf8.begin(), utf8.end(), '\n'));
     const std::size_t bound = utf8.size() + lfs;
     const std::size_t bytes = (bound + 1) * sizeof(wchar_t);
-    HGLOBAL block = bytes <= maxBytes ? GlobalAlloc(GMEM_MOVEABLE, bytes) : nullptr;
+    HGLOBAL block = mayHave(bytes, maxBytes) ? GlobalAlloc(GMEM_MOVEABLE, bytes) : nullptr;
     if (block == nullptr) return nullptr;  // out of memory: a paste finds no text
     auto* out = static_cast<wchar_t*>(GlobalLock(block));
     if (out == nullptr) {
@@ -154,6 +169,8 @@ void WindowsClipboardOwner::render() const
     if (!text_) return;
     if (HGLOBAL block = renderBlock(text_->bytes(), text_->maxBytes())) {
         if (SetClipboardData(CF_UNICODETEXT, block) == nullptr) GlobalFree(block);
+    } else {
+        text_->tellPasteFailed();  // the program pasting gets no text
     }
 }
 

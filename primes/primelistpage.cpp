@@ -111,6 +111,8 @@ constexpr std::u16string_view kHelpText =
 
 constexpr std::u16string_view kWorking = u"正在计算，请稍候…";
 constexpr std::u16string_view kError = u"错误";
+// The input was right; the list, or the sieve that finds it, did not fit in memory.
+constexpr std::u16string_view kOutOfMemory = u"内存不足，无法列出这么多质数。";
 
 }  // namespace
 
@@ -159,17 +161,17 @@ void PrimeListPage::listCommand()
         // The caption tells the count; the list itself is read from the list view.
         announce(status_, list_.accessibleName(), toQString(caption));
     } catch (const rt::Error&) {
-        failed();
+        failed(kBadInput);
     } catch (const std::bad_alloc&) {
-        failed();
+        failed(kOutOfMemory);
     }
 }
 
-void PrimeListPage::failed()
+void PrimeListPage::failed(rt::TextView message)
 {
     list_.clearText();
     showStatus(kError);
-    messageBox(&window_, kBadInput, MessageIcon::Critical);
+    messageBox(&window_, message, MessageIcon::Critical);
 }
 
 void PrimeListPage::showStatus(rt::TextView caption)

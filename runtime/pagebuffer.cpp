@@ -13,6 +13,8 @@
 #include <unistd.h>
 #endif
 
+#include "runtime/memory.hpp"
+
 namespace karvelo::rt {
 namespace {
 
@@ -104,6 +106,14 @@ void unreserve(char* start, std::size_t bytes)
 
 #endif
 
+// Fresh pages for the buffer: claimed from the program's gate first (claimMemory), then promised
+// by the system.
+void commitClaimed(char* start, std::size_t bytes)
+{
+    claimMemory(bytes);
+    commit(start, bytes);
+}
+
 // `size` rounded up to whole pages.
 std::size_t pagesFor(std::size_t size)
 {
@@ -156,7 +166,7 @@ void PageBuffer::resizeForOverwrite(std::size_t size)
         decommit(data_ + bytes, committed_ - bytes);
     } else if (bytes > committed_) {
         try {
-            commit(data_ + committed_, bytes - committed_);
+            commitClaimed(data_ + committed_, bytes - committed_);
         } catch (const std::bad_alloc&) {
             release();
             throw;
@@ -173,7 +183,7 @@ void PageBuffer::allocate(std::size_t size)
     const std::size_t bytes = pagesFor(size);
     char* const start = reserve(bytes);
     try {
-        commit(start, bytes);
+        commitClaimed(start, bytes);
     } catch (const std::bad_alloc&) {
         unreserve(start, bytes);
         throw;

@@ -14,6 +14,7 @@
 
 #include "calendaraccessible.hpp"
 #include "listview/listview.hpp"
+#include "multilinebox.hpp"
 #include "namedcaption.hpp"
 #include "resources/resources.hpp"
 #include "ui/controlregistry.hpp"
@@ -83,7 +84,7 @@ QWidget* makeTextBox(const ControlRecord& r, QWidget* parent)
 {
     const bool locked = r.flags & kLocked;
     if (r.flags & kMultiLine) {
-        auto* box = new QPlainTextEdit(toQString(r.text), parent);
+        auto* box = new MultiLineBox(toQString(r.text), parent);
         box->setReadOnly(locked);
         if (locked) {
             box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

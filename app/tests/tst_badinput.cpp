@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,6 +43,24 @@ QString outcomeOf(MainWindow& window, int page)
     }
 }
 
+// The text as a Chinese input method in full-width mode types it: each printable ASCII character
+// as its full-width form (U+FF01..U+FF5E), the blank as the ideographic space U+3000.
+QString fullWidthForm(const QString& ascii)
+{
+    QString typed = ascii;
+    for (QChar& c : typed) {
+        if (c > QLatin1Char(' ') && c <= QLatin1Char('~')) c = QChar(c.unicode() - u'!' + 0xFF01);
+        if (c == QLatin1Char(' ')) c = QChar(0x3000);
+    }
+    return typed;
+}
+
+// The text with each "-" as U+2212 MINUS SIGN, as text set in type writes it.
+QString typesetMinusForm(const QString& ascii)
+{
+    return QString(ascii).replace(QLatin1Char('-'), QChar(0x2212));
+}
+
 // The button that runs the page's command.
 QPushButton& commandOf(MainWindow& window, int page)
 {
@@ -62,6 +81,8 @@ private slots:
     void pastedLinesKeepTheirFirstLine_data();
     void pastedLinesKeepTheirFirstLine();
     void aLineCopiedFromAFileListsItsRange();
+    void fullWidthInputGivesWhatItsAsciiGives_data();
+    void fullWidthInputGivesWhatItsAsciiGives();
 
 private:
     QString savedClipboard_;
@@ -252,6 +273,89 @@ void BadInputTest::aLineCopiedFromAFileListsItsRange()
     const auto seen = runDismissingBoxes([&] { QTest::keyClick(&high, Qt::Key_Return); });
     QVERIFY2(seen.empty(), qPrintable(seen.empty() ? QString() : seen[0].text));
     QVERIFY(outcomeOf(*window, 0).startsWith(QStringLiteral("OK，共25个质数，")));
+}
+
+// Each page's typical input typed in full width, and with the typeset minus sign, gives what the
+// ASCII text gives: the same result, or the same message where the ASCII text is refused.
+void BadInputTest::fullWidthInputGivesWhatItsAsciiGives_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("ascii");
+    QTest::addColumn<QString>("message");  // what the ASCII text brings up, or none
+    QTest::addColumn<QString>("outcome");  // what the ASCII text gives
+
+    const QString badNumber = QStringLiteral("输入的数据不正确！");
+    const QString runError = QStringLiteral("运行错误！请检查输入。");
+    const QString low = controlObjectName(PrimeListPage::输入(0));
+    const QString high = controlObjectName(PrimeListPage::输入(1));
+    QTest::newRow("输入(0) negative") << 0 << low << "-5" << kNoBox << "OK，共25个质数，";
+    QTest::newRow("输入(0) plus sign") << 0 << low << "+50" << kNoBox << "OK，共10个质数，";
+    QTest::newRow("输入(0) a half, to even") << 0 << low << "2.5" << kNoBox << "OK，共25个质数，";
+    QTest::newRow("输入(1) exponent") << 0 << high << "1e3" << kNoBox << "OK，共168个质数，";
+    QTest::newRow("输入(1) blanks around") << 0 << high << " 30 " << kNoBox << "OK，共10个质数，";
+    QTest::newRow("输入(0) decimal comma") << 0 << low << "1,5" << badNumber << "错误";
+    QTest::newRow("输入(0) two signs") << 0 << low << "--5" << badNumber << "错误";
+
+    const QString factor = controlObjectName(FactorPage::因式分解Text1);
+    QTest::newRow("因式分解Text1 number") << 1 << factor << "360" << kNoBox << "360=2×2×2×3×3×5";
+    QTest::newRow("因式分解Text1 plus sign") << 1 << factor << "+97" << kNoBox << "97是质数";
+    QTest::newRow("因式分解Text1 exponent") << 1 << factor << "3.6e2" << kNoBox << "360=2×2×2×3×3×5";
+    QTest::newRow("因式分解Text1 negative") << 1 << factor << "-360" << badNumber << "";
+
+    const QString id = controlObjectName(IdCheckPage::身份证Text1);
+    QTest::newRow("身份证Text1 number") << 2 << id << "11010519491231002" << kNoBox << "X";
+    QTest::newRow("身份证Text1 with its check character") << 2 << id << "99020219800229007-" << kNoBox << "2";
+    QTest::newRow("身份证Text1 a sign among 17") << 2 << id << "-1010519491231002" << runError << "?";
+
+    QTest::newRow("Text1(0) hyphens") << 3 << controlObjectName(DatePage::Text1(0)) << "2008-4-26" << kNoBox
+                                      << "367|2008-5-5星期一|2008-4-15星期二";
+    QTest::newRow("Text1(1) slashes") << 3 << controlObjectName(DatePage::Text1(1)) << "2007/4/24" << kNoBox
+                                      << "367|2008-5-5星期一|2008-4-15星期二";
+    QTest::newRow("Text1(2) slashes") << 3 << controlObjectName(DatePage::Text1(2)) << "2008/5/1" << kNoBox
+                                      << "366|2008-5-11星期日|2008-4-15星期二";
+    QTest::newRow("Text1(4) Chinese form") << 3 << controlObjectName(DatePage::Text1(4)) << "2008年4月5日" << kNoBox
+                                           << "366|2008-5-5星期一|2008-3-26星期三";
+    QTest::newRow("Text2(1) negative") << 3 << controlObjectName(DatePage::Text2(1)) << "-5" << kNoBox
+                                       << "366|2008-4-20星期日|2008-4-15星期二";
+    QTest::newRow("Text2(2) fraction") << 3 << controlObjectName(DatePage::Text2(2)) << "2.5" << kNoBox
+                                       << "366|2008-5-5星期一|2008-4-22 12:00:00星期二";
+    QTest::newRow("Text2(2) negative") << 3 << controlObjectName(DatePage::Text2(2)) << "-10" << kNoBox
+                                       << "366|2008-5-5星期一|2008-5-5星期一";
+    QTest::newRow("Text1(4) mixed separators")
+        << 3 << controlObjectName(DatePage::Text1(4)) << "2008-4/25" << runError << "366|2008-5-5星期一|?";
+    QTest::newRow("Text2(1) decimal comma")
+        << 3 << controlObjectName(DatePage::Text2(1)) << "1,5" << runError << "366|?|?";
+}
+
+void BadInputTest::fullWidthInputGivesWhatItsAsciiGives()
+{
+    QFETCH(int, page);
+    QFETCH(QString, box);
+    QFETCH(QString, ascii);
+    QFETCH(QString, message);
+    QFETCH(QString, outcome);
+    QStringList forms{ascii, fullWidthForm(ascii)};
+    if (ascii.contains(QLatin1Char('-'))) forms << typesetMinusForm(ascii);
+    for (const QString& typed : forms) {
+        auto window = showWindow();
+        clickTab(*window, page);
+        auto* input = window->findChild<QLineEdit*>(box);
+        QVERIFY(input != nullptr);
+        input->setFocus();
+        input->selectAll();
+        // Typed through the input method, which hands the box the characters it composed.
+        QInputMethodEvent composed;
+        composed.setCommitString(typed);
+        QApplication::sendEvent(input, &composed);
+        QCOMPARE(input->text(), typed);
+
+        const auto seen = runDismissingBoxes([&] { QTest::mouseClick(&commandOf(*window, page), Qt::LeftButton); });
+        const QString shown = seen.empty() ? QString() : seen[0].text;
+        QVERIFY2(seen.size() <= 1, qPrintable(typed));
+        QCOMPARE(shown, message);
+        QCOMPARE(outcomeOf(*window, page), outcome);
+    }
 }
 
 QTEST_MAIN(BadInputTest)

@@ -66,6 +66,8 @@ private slots:
     void longResultsShowTheirStart();
     void failuresKeepWhatWasWritten_data();
     void failuresKeepWhatWasWritten();
+    void aFailureLeavesNoAnswerOfAnEarlierRun_data();
+    void aFailureLeavesNoAnswerOfAnEarlierRun();
     void enterStartsNothing();
     void monthCalendarOpensOnItsStoredDate();
     void monthCalendarShowsSixWeeksInEveryStyle_data();
@@ -230,6 +232,41 @@ void DatePageTest::failuresKeepWhatWasWritten()
     QCOMPARE(box(*window, DatePage::Text1(3)).text(),
              written >= 2 ? QStringLiteral("2008-5-5星期一") : QStringLiteral("?"));
     QCOMPARE(box(*window, DatePage::Text1(5)).text(), QStringLiteral("?"));
+}
+
+void DatePageTest::aFailureLeavesNoAnswerOfAnEarlierRun_data()
+{
+    failuresKeepWhatWasWritten_data();
+}
+
+// After a run that answered every row, a run that fails shows its own answers above the failure
+// and "?" below it: never the earlier run's answer beside the new inputs.
+void DatePageTest::aFailureLeavesNoAnswerOfAnEarlierRun()
+{
+    QFETCH(int, row);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(int, written);
+    auto window = showDatePage();
+    const std::pair<ControlId, QString> earlierInputs[] = {
+        {DatePage::Text1(0), "2008-4-26"}, {DatePage::Text2(1), "20"}, {DatePage::Text2(2), "20"}};
+    for (const auto& [id, input] : earlierInputs) box(*window, id).setText(input);
+    clickCompute(*window);
+    const QString earlier[] = {"367", "2008-5-15星期四", "2008-4-5星期六"};
+    const ControlId results[] = {DatePage::Text2(0), DatePage::Text1(3), DatePage::Text1(5)};
+    for (int k = 0; k < 3; ++k) QCOMPARE(box(*window, results[k]).text(), earlier[k]);
+
+    box(*window, DatePage::Text1(0)).setText(QStringLiteral("2008年4月25日"));
+    box(*window, DatePage::Text2(1)).setText(QStringLiteral("10"));
+    box(*window, DatePage::Text2(2)).setText(QStringLiteral("10"));
+    box(*window, (row == 0 ? DatePage::Text1 : DatePage::Text2)(index)).setText(text);
+    const auto seen = runDismissingBoxes([&] { clickCompute(*window); });
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].text, QStringLiteral("运行错误！请检查输入。"));
+    const QString answers[] = {"366", "2008-5-5星期一", "2008-4-15星期二"};
+    for (int k = 0; k < 3; ++k) {
+        QCOMPARE(box(*window, results[k]).text(), k < written ? answers[k] : QStringLiteral("?"));
+    }
 }
 
 void DatePageTest::enterStartsNothing()

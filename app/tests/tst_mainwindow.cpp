@@ -84,6 +84,9 @@ private slots:
     void tabKeyVisitsOnlyTheShownPage_data();
     void tabKeyVisitsOnlyTheShownPage();
     void switchingPagesChangesNothingElse();
+    void ctrlTabAndCtrlPageKeysTurnThePages_data();
+    void ctrlTabAndCtrlPageKeysTurnThePages();
+    void ctrlTabInAMessageBoxTurnsNoPage();
     void everyWiringRowNamesControlsOfTheWindow();
     void aWiringRowThatFitsNoControlFailsLoudly();
     void everyControlIsRegisteredAsItWasBuilt();
@@ -334,6 +337,79 @@ void MainWindowTest::switchingPagesChangesNothingElse()
     const QStringList before = snapshot();
     for (int page : {1, 2, 3, 0}) clickTab(*window, page);
     QCOMPARE(snapshot(), before);
+    QCOMPARE(window->tabControl().tabBar()->currentIndex(), 0);
+}
+
+void MainWindowTest::ctrlTabAndCtrlPageKeysTurnThePages_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("step");
+    const int ctrl = Qt::ControlModifier;
+    const int ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << ctrl << 1;
+    QTest::newRow("Ctrl+PgDn") << int(Qt::Key_PageDown) << ctrl << 1;
+    QTest::newRow("Ctrl+Shift+Tab") << int(Qt::Key_Tab) << ctrlShift << -1;
+    QTest::newRow("Ctrl+Shift+Tab, as X11 names it") << int(Qt::Key_Backtab) << ctrlShift << -1;
+    QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << ctrl << -1;
+}
+
+// From any control of any page, the keys show the next or the previous page, round the ends, with
+// the focus where a click on that tab puts it; Tab then visits that page's controls in their
+// order, as after the click.
+void MainWindowTest::ctrlTabAndCtrlPageKeysTurnThePages()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, step);
+    // A control of each page to start from; the tab strip holds the focus at start.
+    const QString startFocus[] = {controlObjectName(PrimeListPage::RichTextBox1),
+                                  controlObjectName(FactorPage::因式分解Text2),
+                                  controlObjectName(IdCheckPage::身份证Text1), controlObjectName(DatePage::MonthView1)};
+    // The focus after a key, then after each of as many Tab presses as the page has stops.
+    const auto focusPath = [] {
+        QStringList path{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 14; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            path << QApplication::focusWidget()->objectName();
+        }
+        return path;
+    };
+    for (int page = 0; page < 4; ++page) {
+        for (const bool fromTabStrip : {false, true}) {
+            const int next = (page + step + 4) % 4;
+            QStringList clickedPath;
+            {
+                auto clicked = showWindow();
+                clickTab(*clicked, page);
+                clickTab(*clicked, next);
+                clickedPath = focusPath();
+            }
+
+            auto window = showWindow();
+            clickTab(*window, page);
+            if (!fromTabStrip) window->findChild<QWidget*>(startFocus[page])->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            const QString where = QStringLiteral("from page %1%2").arg(page).arg(fromTabStrip ? ", the tab strip" : "");
+            QVERIFY2(window->isVisible(), qPrintable(where));
+            QCOMPARE(window->tabControl().tabBar()->currentIndex(), next);
+            for (int shown = 0; shown < 4; ++shown) {
+                QCOMPARE(window->tabControl().page(shown)->isVisible(), shown == next);
+            }
+            QCOMPARE(QApplication::focusWidget(), window->tabControl().tabBar());
+            const QStringList path = focusPath();
+            QVERIFY2(path == clickedPath, qPrintable(where + ": " + path.join(' ') + " | " + clickedPath.join(' ')));
+        }
+    }
+}
+
+void MainWindowTest::ctrlTabInAMessageBoxTurnsNoPage()
+{
+    auto window = showWindow();
+    const auto seen = runDismissingBoxes(
+        [&] { window->aboutClick(); },
+        [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Tab, Qt::ControlModifier); });
+    QCOMPARE(seen.size(), std::size_t(1));
     QCOMPARE(window->tabControl().tabBar()->currentIndex(), 0);
 }
 

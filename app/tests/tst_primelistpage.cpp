@@ -2,17 +2,21 @@
 // captions, its error path, the range boxes' selection and the help text.
 
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include "listview/listview.hpp"
 #include "primes/primelistpage.hpp"
+#include "runtime/memory.hpp"
 #include "support/guitest.hpp"
 
 using namespace karvelo;
@@ -55,7 +59,8 @@ private slots:
     void badInputTakesTheErrorPath_data();
     void badInputTakesTheErrorPath();
     void theWorkingCaptionIsPaintedBeforeTheWork();
-    void aListThatCannotBeAllocatedTakesTheErrorPath();
+    void aListThatCannotBeAllocatedSaysSo_data();
+    void aListThatCannotBeAllocatedSaysSo();
     void aRangeBoxSelectsItsWholeTextOnFocus();
     void aClickIntoARangeBoxSelectsItAndTypingReplacesIt();
     void helpTextIsCharacterForCharacter();
@@ -66,6 +71,7 @@ private slots:
     void aCopyOfTheListIsPastedWhole();
     void aCopyThatCannotGetMemoryIsToldAndTheListStays();
     void aPasteThatCannotGetMemoryGetsNothingAndTheWindowStays();
+    void aPasteByAnotherProgramThatCannotGetMemoryIsToldOnce();
     void cleanup();
 };
 
@@ -243,15 +249,35 @@ void PrimeListPageTest::theWorkingCaptionIsPaintedBeforeTheWork()
     QVERIFY2(spy.painted.contains(QStringLiteral("正在计算，请稍候…")), qPrintable(spy.painted.join('|')));
 }
 
-void PrimeListPageTest::aListThatCannotBeAllocatedTakesTheErrorPath()
+void PrimeListPageTest::aListThatCannotBeAllocatedSaysSo_data()
 {
+    QTest::addColumn<bool>("systemPages");  // the pages refused where they are allocated, else the
+                                            // engine's limit of the text it plans
+    QTest::newRow("the pages of the list refused") << true;
+    QTest::newRow("a text longer than the engine may plan") << false;
+}
+
+// The input is right, the list does not fit in memory: the page says so, not that the input was
+// wrong. The status and the empty list are those of any failure; the next listing that fits works.
+void PrimeListPageTest::aListThatCannotBeAllocatedSaysSo()
+{
+    QFETCH(bool, systemPages);
     auto window = showWindow();
     PrimeListPage& page = window->primeListPage();
-    page.setListingOptions({.maxTextBytes = 1000});
-    setRange(*window, "0", "100000");  // 456,848 bytes of list
-    const auto seen = runDismissingBoxes([&] { page.listCommand(); });
+    // The list of [0, 100000] takes 56,126 bytes, that of [0, 100] 71 bytes in one page.
+    std::optional<rt::AllocationLimit> refused;
+    if (systemPages) {
+        refused.emplace(10000);
+    } else {
+        page.setListingOptions({.maxTextBytes = 1000});
+    }
+    setRange(*window, "0", "100000");
+    auto& high = control<QLineEdit>(*window, PrimeListPage::输入(1));
+    const auto seen = runDismissingBoxes([&] { QTest::keyClick(&high, Qt::Key_Return); });
     QCOMPARE(seen.size(), std::size_t(1));
-    QCOMPARE(seen[0].text, QStringLiteral("输入的数据不正确！"));
+    QCOMPARE(seen[0].text, QStringLiteral("内存不足，无法列出这么多质数。"));
+    QCOMPARE(seen[0].title, QStringLiteral("Karvelo"));
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
     QCOMPARE(statusOf(*window), QStringLiteral("错误"));
     QCOMPARE(listOf(*window), QString());
     // The program goes on: the next run within the limit succeeds.
@@ -460,6 +486,51 @@ void PrimeListPageTest::aPasteThatCannotGetMemoryGetsNothingAndTheWindowStays()
     list.setMaxCopyBytes(std::numeric_limits<std::size_t>::max());
     copy();
     QCOMPARE(QGuiApplication::clipboard()->text(), listed);
+}
+
+// Another program pastes the whole list: the X clipboard asks the copy for its bytes, as often as
+// that program asks, and the bytes cannot get memory. The program says so once, in its own box,
+// after each request has had its (empty) answer; the list stays, and a copy that fits is pasted.
+void PrimeListPageTest::aPasteByAnotherProgramThatCannotGetMemoryIsToldOnce()
+{
+    auto window = showWindow();
+    setRange(*window, QStringLiteral("0"), QStringLiteral("100000"));
+    QTest::mouseClick(&control<QPushButton>(*window, PrimeListPage::开始), Qt::LeftButton);
+    auto& list = control<ListView>(*window, PrimeListPage::RichTextBox1);
+    const QString listed = listOf(*window);
+    list.setFocus();
+    const auto copyAll = [&] {
+        QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+    };
+    const auto pasteElsewhere = [] {
+        return QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/plain"));
+    };
+    QVERIFY(runDismissingBoxes(copyAll).empty());
+    std::vector<SeenBox> seen;
+    {
+        const rt::AllocationLimit refused(list.text().size() - 1);
+        seen = runDismissingBoxes([&] {
+            for (int asked = 0; asked < 3; ++asked) {
+                QCOMPARE(pasteElsewhere(), QByteArray());
+                QTest::qWait(50);
+            }
+        });
+    }
+    QCOMPARE(seen.size(), std::size_t(1));
+    QCOMPARE(seen[0].text, QStringLiteral("内存不足，无法复制。"));
+    QCOMPARE(seen[0].icon, QMessageBox::Critical);
+    QCOMPARE(listOf(*window), listed);
+    QVERIFY(window->isVisible());
+    QCOMPARE(QString::fromLatin1(pasteElsewhere()), listed);
+    // A new copy is told anew.
+    QVERIFY(runDismissingBoxes(copyAll).empty());
+    const rt::AllocationLimit refused(list.text().size() - 1);
+    seen = runDismissingBoxes([&] {
+        QCOMPARE(pasteElsewhere(), QByteArray());
+        QTest::qWait(50);
+    });
+    QCOMPARE(seen.size(), std::size_t(1));
 }
 
 QTEST_MAIN(PrimeListPageTest)

@@ -22,13 +22,15 @@ rt::TextView withoutBlanksAround(rt::TextView text)
     return text;
 }
 
-// One ASCII character per unit: digits of either width as ASCII digits, the marks 年 月 日 as
-// Y M D, blanks of either width as ' ', the punctuation the grammars use as itself, and every
-// other unit (the ASCII letters Y, M and D too) as '#', which no grammar contains.
+// One ASCII character per unit: a full-width form (U+FF01..U+FF5E) and U+2212 MINUS SIGN first
+// as the ASCII character they stand for; then digits as themselves, the marks 年 月 日 as Y M D,
+// blanks of either width as ' ', the punctuation the grammars use as itself, and every other unit
+// (the ASCII letters Y, M and D too) as '#', which no grammar contains.
 char normalisedUnit(char16_t unit)
 {
+    if (unit >= 0xFF01 && unit <= 0xFF5E) unit = static_cast<char16_t>(unit - 0xFF01 + 0x21);
+    if (unit == 0x2212) unit = u'-';
     if (unit >= u'0' && unit <= u'9') return static_cast<char>(unit);
-    if (unit >= u'\uFF10' && unit <= u'\uFF19') return static_cast<char>('0' + (unit - u'\uFF10'));
     if (unit == u'年') return 'Y';
     if (unit == u'月') return 'M';
     if (unit == u'日') return 'D';

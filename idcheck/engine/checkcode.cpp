@@ -10,7 +10,9 @@ constexpr char16_t kCheckCharacters[11] = {u'1', u'0', u'X', u'9', u'8', u'7', u
 
 char16_t checkCharacter(rt::TextView number)
 {
-    const rt::Text first17 = rt::leftPart(number, 17);
+    // The characters are taken from the number as the readers see it, full-width forms as their
+    // ASCII twins: one unit for one, so the 17 are the same.
+    const rt::Text first17 = rt::leftPart(rt::asciiTwins(number), 17);
     std::int32_t sum = 0;  // 0 .. 900: seventeen 9s times weights that add up to 100
     // n runs 18 down to 2, so the position 19 − n runs 1 to 17.
     for (std::int16_t n = 18; n >= 2; --n) {

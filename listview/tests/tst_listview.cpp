@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 
 #include "listmimedata.hpp"
 #include "listview/listview.hpp"
+#include "runtime/memory.hpp"
 #include "runtime/pagebuffer.hpp"
 
 using namespace karvelo::listview;
@@ -602,35 +604,50 @@ void ListViewTest::aPasteThatCannotGetMemoryGetsNothing_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<bool>("asText");   // read as text, as in this program; else as bytes, as by another
     QTest::addColumn<qint64>("spare");  // the copy's limit minus what the reader's copy takes
+    QTest::addColumn<bool>("gate");     // the limit set on the program's gate, not on the copy
     QTest::addColumn<bool>("served");
     const QString plain = QStringLiteral("text/plain");
     const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
-    QTest::newRow("bytes, one byte short") << plain << false << qint64(-1) << false;
-    QTest::newRow("bytes, just enough") << plain << false << qint64(0) << true;
-    QTest::newRow("UTF-8 bytes, one byte short") << utf8 << false << qint64(-1) << false;
-    QTest::newRow("text, one byte short") << plain << true << qint64(-1) << false;
-    QTest::newRow("text, just enough") << plain << true << qint64(0) << true;
+    QTest::newRow("bytes, one byte short") << plain << false << qint64(-1) << false << false;
+    QTest::newRow("bytes, just enough") << plain << false << qint64(0) << false << true;
+    QTest::newRow("UTF-8 bytes, one byte short") << utf8 << false << qint64(-1) << false << false;
+    QTest::newRow("text, one byte short") << plain << true << qint64(-1) << false << false;
+    QTest::newRow("text, just enough") << plain << true << qint64(0) << false << true;
+    QTest::newRow("bytes, refused by the gate") << plain << false << qint64(-1) << true << false;
+    QTest::newRow("bytes, let through by the gate") << plain << false << qint64(0) << true << true;
+    QTest::newRow("text, refused by the gate") << plain << true << qint64(-1) << true << false;
 }
 
 // What a reader of the clipboard, or another program through the X clipboard, is handed: a copy of
 // the text made when it asks. When that copy cannot get memory, the reader gets empty data, and
-// nothing is thrown at the clipboard that serves it.
+// nothing is thrown at the clipboard that serves it. Bytes are what another program asks for:
+// their failure is said once, however often it asks, once the request has been answered.
 void ListViewTest::aPasteThatCannotGetMemoryGetsNothing()
 {
     QFETCH(QString, format);
     QFETCH(bool, asText);
     QFETCH(qint64, spare);
+    QFETCH(bool, gate);
     QFETCH(bool, served);
     const std::string list = listOf(0, 100000);
     auto bytes = std::make_shared<char[]>(list.size());
     std::copy(list.begin(), list.end(), bytes.get());
     const std::size_t takes = list.size() * (asText ? sizeof(char16_t) : 1);
-    const ListMimeData data(bytes, list.size(), 0, list.size(), std::size_t(qint64(takes) + spare));
-    if (asText) {
-        QCOMPARE(data.text(), served ? QString::fromLatin1(bytesOf(list)) : QString());
-    } else {
-        QCOMPARE(data.data(format), served ? bytesOf(list) : QByteArray());
+    const auto limit = std::size_t(qint64(takes) + spare);
+    const ListMimeData data(bytes, list.size(), 0, list.size(), gate ? std::numeric_limits<std::size_t>::max() : limit);
+    QSignalSpy failed(&data, &ListMimeData::pasteFailed);
+    std::optional<rt::AllocationLimit> refused;
+    if (gate) refused.emplace(limit);
+    for (int asked = 0; asked < 2; ++asked) {
+        if (asText) {
+            QCOMPARE(data.text(), served ? QString::fromLatin1(bytesOf(list)) : QString());
+        } else {
+            QCOMPARE(data.data(format), served ? bytesOf(list) : QByteArray());
+        }
     }
+    QCOMPARE(failed.size(), 0);  // not while the reader waits
+    QCoreApplication::processEvents();
+    QCOMPARE(failed.size(), served || asText ? 0 : 1);
 }
 
 // On X11 what the mouse selects goes to the X11 selection in passing. When that copy cannot get

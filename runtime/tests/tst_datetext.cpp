@@ -11,12 +11,15 @@
 #include "runtime/runtime.hpp"
 #include "testsupport/errorof.hpp"
 #include "testsupport/namedcases.hpp"
+#include "typedforms.hpp"
 
 using namespace karvelo;
 
 namespace {
 
 using rt::ErrorKind;
+using rt::test::fullWidthForm;
+using rt::test::typesetMinusForm;
 using testsupport::errorOf;
 
 constexpr double kSecond = 1.0 / 86400.0;
@@ -78,6 +81,10 @@ const ReadDate kRead[] = {
     {"ChineseFormWithBlanksAround", u"  2008年4月25日 ", 39563.0},
     {"IdeographicBlanksAround", u"\u30002008-4-25\u3000", 39563.0},
     {"FullWidthDigits", u"\uFF12\uFF10\uFF10\uFF18年\uFF14月\uFF12\uFF15日", 39563.0},
+    {"FullWidthHyphens", u"\uFF12\uFF10\uFF10\uFF18\uFF0D\uFF14\uFF0D\uFF12\uFF15", 39563.0},
+    {"FullWidthSlashes", u"\uFF12\uFF10\uFF10\uFF18\uFF0F\uFF14\uFF0F\uFF12\uFF15", 39563.0},
+    {"FullWidthTime", u"2008-4-23\u3000\uFF11\uFF12\uFF1A\uFF10\uFF10", 39561.5},
+    {"MinusSigns", u"2008\u22124\u221225", 39563.0},
     {"HoursAndMinutes", u"2008-4-23 12:00", 39561.5},
     {"HoursMinutesSeconds", u"2008/4/23 12:00:00", 39561.5},
     {"ChineseFormWithTime", u"2008年4月23日 12:00", 39561.5},
@@ -95,6 +102,7 @@ const ReadDate kRead[] = {
     {"BareNegative", u"-1.25", -1.25},
     {"BareNumberWithBlanks", u" 39563 ", 39563.0},
     {"BareFullWidthNumber", u"\uFF11\uFF10", 10.0},
+    {"BareFullWidthNegative", u"\uFF0D\uFF11\uFF0E\uFF12\uFF15", -1.25},
     {"BareFourDigitsIsNumberNotYear", u"2008", 2008.0},
 };
 
@@ -103,6 +111,13 @@ class DateFromText : public testing::TestWithParam<ReadDate> {};
 TEST_P(DateFromText, ReadsTheDate)
 {
     EXPECT_EQ(rt::dateFromText(GetParam().text), GetParam().value);
+}
+
+// Typed in full width or with the typeset minus sign, a text names the date its ASCII form names.
+TEST_P(DateFromText, ReadsTheSameDateInFullWidthAndWithTheMinusSign)
+{
+    EXPECT_EQ(rt::dateFromText(fullWidthForm(GetParam().text)), GetParam().value);
+    EXPECT_EQ(rt::dateFromText(typesetMinusForm(GetParam().text)), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DateFromText, testing::ValuesIn(kRead), testsupport::caseName);
@@ -154,6 +169,12 @@ class DateFromTextRefuses : public testing::TestWithParam<RefusedDate> {};
 TEST_P(DateFromTextRefuses, WithItsError)
 {
     EXPECT_EQ(errorOf([] { rt::dateFromText(GetParam().text); }), GetParam().error);
+}
+
+TEST_P(DateFromTextRefuses, InFullWidthAndWithTheMinusSignToo)
+{
+    EXPECT_EQ(errorOf([] { rt::dateFromText(fullWidthForm(GetParam().text)); }), GetParam().error);
+    EXPECT_EQ(errorOf([] { rt::dateFromText(typesetMinusForm(GetParam().text)); }), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DateFromTextRefuses, testing::ValuesIn(kRefused), testsupport::caseName);

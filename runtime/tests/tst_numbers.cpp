@@ -12,12 +12,15 @@
 #include "runtime/runtime.hpp"
 #include "testsupport/errorof.hpp"
 #include "testsupport/namedcases.hpp"
+#include "typedforms.hpp"
 
 using namespace karvelo;
 
 namespace {
 
 using rt::ErrorKind;
+using rt::test::fullWidthForm;
+using rt::test::typesetMinusForm;
 using testsupport::errorOf;
 
 // ---- Accepted -------------------------------------------------------------------------------
@@ -47,6 +50,12 @@ const AcceptedCase kAccepted[] = {
     {"FullWidthDigits", u"\uFF11\uFF12.\uFF15", 12.5},
     {"FullWidthDigitsInExponent", u"\uFF13e\uFF12", 300.0},
     {"MixedDigits", u"1\uFF10", 10.0},
+    {"FullWidthMinus", u"\uFF0D1", -1.0},
+    {"FullWidthPlus", u"\uFF0B5", 5.0},
+    {"FullWidthPoint", u"1\uFF0E5", 1.5},
+    {"FullWidthExponent", u"\uFF11\uFF25\uFF0D\uFF12", 0.01},
+    {"MinusSign", u"\u221210", -10.0},
+    {"MinusSignInExponent", u"5e\u22121", 0.5},
     {"PointOneCorrectlyRounded", u"0.1", 0.1},
     {"HalfwayBetweenDoublesTiesToEven", u"9007199254740993", 9007199254740992.0},
     {"HalfwayBetweenDoublesTiesToEvenUp", u"9007199254740995", 9007199254740996.0},
@@ -62,6 +71,13 @@ class NumberFromTextAccepts : public testing::TestWithParam<AcceptedCase> {};
 TEST_P(NumberFromTextAccepts, GivesTheCorrectlyRoundedValue)
 {
     EXPECT_EQ(rt::numberFromText(GetParam().text), GetParam().value);
+}
+
+// Typed in full width or with the typeset minus sign, a text reads as its ASCII form.
+TEST_P(NumberFromTextAccepts, GivesTheSameValueInFullWidthAndWithTheMinusSign)
+{
+    EXPECT_EQ(rt::numberFromText(fullWidthForm(GetParam().text)), GetParam().value);
+    EXPECT_EQ(rt::numberFromText(typesetMinusForm(GetParam().text)), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NumberFromTextAccepts, testing::ValuesIn(kAccepted), testsupport::caseName);
@@ -124,8 +140,6 @@ const RefusedCase kRefused[] = {
     {"BasicHexadecimal", u"&H10"},
     {"Infinity", u"inf"},
     {"NotANumber", u"nan"},
-    {"FullWidthMinus", u"\uFF0D1"},
-    {"FullWidthPoint", u"1\uFF0E5"},
     {"ArabicIndicDigits", u"\u0661\u0662"},
     {"Emoji", u"\U0001F600"},
     {"DigitThenEmoji", u"1\U0001F600"},
@@ -143,6 +157,13 @@ class NumberFromTextRefuses : public testing::TestWithParam<RefusedCase> {};
 TEST_P(NumberFromTextRefuses, WithTypeMismatch)
 {
     EXPECT_EQ(errorOf([] { rt::numberFromText(GetParam().text); }), ErrorKind::TypeMismatch);
+}
+
+// What the ASCII form is refused for, the full-width form is refused for too.
+TEST_P(NumberFromTextRefuses, InFullWidthAndWithTheMinusSignToo)
+{
+    EXPECT_EQ(errorOf([] { rt::numberFromText(fullWidthForm(GetParam().text)); }), ErrorKind::TypeMismatch);
+    EXPECT_EQ(errorOf([] { rt::numberFromText(typesetMinusForm(GetParam().text)); }), ErrorKind::TypeMismatch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NumberFromTextRefuses, testing::ValuesIn(kRefused), testsupport::caseName);
@@ -173,6 +194,12 @@ const RefusedCase kOverflowing[] = {
     {"SmallMantissaHugeExponent", u"0.000001e999999999"},
 };
 
+TEST_P(NumberFromTextOverflows, InFullWidthAndWithTheMinusSignToo)
+{
+    EXPECT_EQ(errorOf([] { rt::numberFromText(fullWidthForm(GetParam().text)); }), ErrorKind::Overflow);
+    EXPECT_EQ(errorOf([] { rt::numberFromText(typesetMinusForm(GetParam().text)); }), ErrorKind::Overflow);
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, NumberFromTextOverflows, testing::ValuesIn(kOverflowing), testsupport::caseName);
 
 // ---- Integer from text ----------------------------------------------------------------------
@@ -201,6 +228,12 @@ class IntegerFromText : public testing::TestWithParam<IntegerCase> {};
 TEST_P(IntegerFromText, RoundsToNearestTiesToEven)
 {
     EXPECT_EQ(rt::integerFromText(GetParam().text), GetParam().value);
+}
+
+TEST_P(IntegerFromText, RoundsTheSameInFullWidthAndWithTheMinusSign)
+{
+    EXPECT_EQ(rt::integerFromText(fullWidthForm(GetParam().text)), GetParam().value);
+    EXPECT_EQ(rt::integerFromText(typesetMinusForm(GetParam().text)), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, IntegerFromText, testing::ValuesIn(kIntegers), testsupport::caseName);

@@ -10,6 +10,7 @@
 
 #include "ui/controlrecord.hpp"
 
+class QKeyEvent;
 class QTabBar;
 
 namespace karvelo::app {
@@ -30,6 +31,13 @@ public:
 
     QWidget* page(int index) const { return pages_.at(index); }
     QTabBar* tabBar() const { return tabBar_; }
+
+    // The keys of a Windows tab control that turn its pages from anywhere in its window: +1 for
+    // Ctrl+Tab and Ctrl+PgDn, -1 for Ctrl+Shift+Tab and Ctrl+PgUp, 0 for any other key.
+    static int pageStepOf(const QKeyEvent& key);
+    // Shows the page `step` pages on from the one shown, round from the last to the first and
+    // back, with the focus on the tab strip, where a click on its tab puts it.
+    void turnPages(int step);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

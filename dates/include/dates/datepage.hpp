@@ -34,7 +34,9 @@ public:
     // The page takes its widgets from the window's controls once they are built.
     DatePage(QWidget& window, const ui::ControlRegistry& controls);
 
-    void dateCommand();  // Click of Command1
+    // Click of Command1. A failure keeps the results written before it and shows "?" in the
+    // result boxes it did not reach.
+    void dateCommand();
 
 private:
     // Tells screen readers the sentences of the first `count` rows, as the command wrote them.

@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckCharacterKnown,
                                          Known{"born_on_a_leap_day", u"99020219800229007", u'2'},
                                          Known{"sequence_999", u"99030320081231999", u'1'},
                                          Known{"full_width_digits_are_digits", u"１１０１０５１９４９１２３１００２",
-                                               u'X'}),
+                                               u'X'},
+                                         Known{"full_width_eighteenth_never_read", u"11010519491231002Ｘ", u'X'}),
                          testsupport::caseName);
 
 struct Refused {
@@ -66,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Table, CheckCharacterRefused,
                                          Refused{"minus_sign", u"-1010519491231002"},
                                          Refused{"plus_sign", u"+1010519491231002"},
                                          Refused{"ideographic_blank", u"11010519491231\u3000002"},
+                                         Refused{"full_width_minus_sign", u"－1010519491231002"},
+                                         Refused{"full_width_X_among_17", u"1101051949123100Ｘ"},
                                          Refused{"emoji", u"1101051949123100\U0001F600"}),
                          testsupport::caseName);
 

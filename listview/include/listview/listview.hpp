@@ -48,7 +48,8 @@ public:
     void select(std::size_t anchor, std::size_t caret);
     void selectAll();
     // The selection to the clipboard, sharing the bytes. A copy that cannot get memory leaves the
-    // clipboard, the text and the selection as they were, and says so through copyFailed().
+    // clipboard, the text and the selection as they were, and says so through copyFailed(); so
+    // does, once, a copy whose bytes another program pasting asks for and cannot get memory for.
     void copy();
     QMenu* createContextMenu();  // "复制" and "全选", owned by the caller
     // A copy takes at most this many bytes of memory of its own: for a part of the text copied
@@ -71,7 +72,7 @@ public:
 
 signals:
     void selectionChanged();
-    void copyFailed();  // for want of memory; nothing changed
+    void copyFailed();  // for want of memory: nothing changed, or a paste got nothing
 
 protected:
     bool event(QEvent* event) override;

@@ -44,7 +44,7 @@ public:
     void setListingOptions(const engine::ListingOptions& options) { options_ = options; }
 
 private:
-    void failed();
+    void failed(rt::TextView message);  // "错误", an empty list and the message
     void showStatus(rt::TextView caption);
 
     QWidget& window_;

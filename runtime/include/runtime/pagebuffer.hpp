@@ -1,7 +1,8 @@
 #pragma once
 // A byte buffer of whole pages taken from the operating system, for texts of hundreds of
 // megabytes. Its size changes in place: what it keeps costs no new pages, and what it gives up
-// goes back to the system at once. Plain C++ without Qt.
+// goes back to the system at once. Fresh pages are claimed from the program's gate of large blocks
+// (memory.hpp) before the system is asked for them. Plain C++ without Qt.
 
 #include <cstddef>
 

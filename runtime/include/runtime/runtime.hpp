@@ -30,9 +30,19 @@ private:
     ErrorKind kind_;
 };
 
+// ---- Full-width and typographic forms ---------------------------------------------------------
+// A Chinese input method in full-width mode types "－５", "２．５" and "２００８／４／２５"; a text set
+// in type writes "−10" with U+2212 MINUS SIGN. Every reader of numbers and dates below reads such a
+// text as its ASCII twin: the full-width forms U+FF01..U+FF5E as U+0021..U+007E, the ideographic
+// space U+3000 as a blank, U+2212 as "-". It gives what the ASCII text gives, and refuses what
+// that is refused for.
+
+// The text with those units replaced by their ASCII twins, one unit for one: as long as the text.
+Text asciiTwins(TextView text);
+
 // ---- Numbers from text ----------------------------------------------------------------------
-// Blanks (U+0020, U+3000) around the number, one sign, digits with one decimal point ".",
-// an exponent (e/E, sign, digits). Full-width digits U+FF10..U+FF19 read as digits.
+// Blanks around the number, one sign, digits with one decimal point ".", an exponent (e/E, sign,
+// digits); each unit may be its full-width or typographic form (asciiTwins).
 
 double numberFromText(TextView text);         // TypeMismatch, Overflow (|value| beyond double)
 std::int32_t integerFromText(TextView text);  // numberFromText, then roundToInt32
@@ -78,8 +88,9 @@ double dateFromCivil(const CivilDateTime& civil);  // Overflow outside the range
 CivilDateTime civilOfDate(double date);
 
 // "2008年4月25日", "2008-4-25", "2008/4/25", each with an optional time " H:mm[:ss]"; and a text
-// that is just a number is that number as a date value ("10" is ten days). Blanks around and
-// full-width digits are allowed; the year is written in 3 or 4 digits, 100 .. 9999. A date that
+// that is just a number is that number as a date value ("10" is ten days). Blanks around and the
+// full-width and typographic forms (asciiTwins) are allowed; the year is written in 3 or 4
+// digits, 100 .. 9999. A date that
 // does not exist (2008-2-30) is a TypeMismatch, a number outside the date range an Overflow.
 double dateFromText(TextView text);
 // "2008-4-25", the year always in four digits ("0100-1-1"), with " H:mm:ss" added when the time

@@ -1,6 +1,8 @@
 #pragma once
 // A cursor over a text for the readers of numbers and dates: it hands out the next unit, digit
-// or run of blanks and never reads past the end.
+// or run of blanks and never reads past the end. It sees every unit as its ASCII twin
+// (characters.hpp), so that the readers, written for ASCII, read "－５" and "２００８／４／２５" as
+// "-5" and "2008/4/25", and refuse what they refuse in ASCII.
 
 #include <cstddef>
 
@@ -21,10 +23,10 @@ public:
     // Consumes the next unit; only after a peek or take that showed there is one.
     void skip() noexcept { rest_.remove_prefix(1); }
 
-    // Consumes unit when it comes next.
+    // Consumes unit, or a unit whose ASCII twin it is, when it comes next.
     bool take(char16_t unit) noexcept
     {
-        if (atEnd() || rest_.front() != unit) return false;
+        if (atEnd() || asciiTwin(rest_.front()) != unit) return false;
         skip();
         return true;
     }

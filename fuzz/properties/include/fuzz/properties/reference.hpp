@@ -21,12 +21,14 @@ struct ReferenceNumber {
 
 // The number a text names under the grammar
 //     blanks [+|-] (digits [. [digits]] | . digits) [(e|E) [+|-] digits] blanks
-// with blanks U+0020/U+3000 and digits ASCII or full-width. Nothing for a text too long to read.
+// with blanks U+0020/U+3000, and every full-width form (U+FF01..U+FF5E) and U+2212 MINUS SIGN read
+// as the ASCII character it stands for. Nothing for a text too long to read.
 std::optional<ReferenceNumber> referenceNumber(rt::TextView text);
 
 // The fields of a text shaped as a date, "2008年4月25日", "2008-4-25" or "2008/4/25" (year 100 ..
 // 9999 in 3 or 4 digits, month and day in 1 or 2), with an optional time "H:mm" or "H:mm:ss"
-// parted from the date by blanks (after 日 the blanks may be left out); blanks around.
+// parted from the date by blanks (after 日 the blanks may be left out); blanks around; full-width
+// forms and U+2212 as for numbers.
 // The fields are as written: whether such a day exists is not checked here.
 struct DateShape {
     int year, month, day, hour, minute, second;
