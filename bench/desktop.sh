@@ -7,7 +7,7 @@
 # Prints each side's figures and the Windows/Linux ratios. Last, Pellumor.exe of the zip (one
 # file) and of the folder of DLLs it used to be (bench/windows-dll-folder.sh) are started in turn
 # in the same prefix: from the start to the window shown, and the memory once it is idle.
-#   bench/desktop.sh PELLUMOR ZIP DLL-FOLDER    (under xvfb-run)
+#   bench/desktop.sh PELLUMOR ZIP DLL-FOLDER    (under scripts/on-xvfb.sh)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 linux_program=$1

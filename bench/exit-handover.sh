@@ -5,7 +5,8 @@
 # paste.exe, another Windows program, reads the clipboard: the characters that arrived and how
 # long that took. For [0, 999999999] (501,959,790 characters) and, as the floor of ending at all,
 # [0, 100]; ROUNDS of each, in turns, medians and extremes printed.
-#   bench/exit-handover.sh [ROUNDS]     (under xvfb-run, after scripts/windows-tests.sh --build-only)
+#   bench/exit-handover.sh [ROUNDS]
+# on a virtual X display (scripts/on-xvfb.sh), after scripts/windows-tests.sh --build-only.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 rounds=${1:-3}

@@ -32,14 +32,13 @@ done
 run_startup() {
   cmake --build "$build" -j2 --target startup_bench bare_window Pellumor > /dev/null
   echo
-  xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -nolisten tcp" \
-    env QT_QPA_PLATFORM=xcb \
+  QT_QPA_PLATFORM=xcb bash "$root/scripts/on-xvfb.sh" \
     "$build/bench/startup_bench" --pairs "${STARTUP_PAIRS:-20}" "$build/app/Pellumor" "$build/bench/bare_window"
 }
 
 bash "$root/scripts/deps.sh" program
 bash "$root/scripts/deps.sh" primesieve coreutils
-bash "$root/scripts/deps.sh" xvfb xauth libxcb1-dev  # the start-up benchmark
+bash "$root/scripts/deps.sh" xvfb libxcb1-dev  # the start-up benchmark
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKARVELO_TESTS=OFF -DKARVELO_BENCH=ON > /dev/null
 if $startup_only; then
@@ -59,6 +58,6 @@ if $desktop; then
   zip=$(bash "$root/scripts/windows-zip.sh" | tail -1)
   dll_folder=$(bash "$root/bench/windows-dll-folder.sh" | tail -1)
   echo
-  xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+  bash "$root/scripts/on-xvfb.sh" \
     bash "$root/bench/desktop.sh" "$build/app/Pellumor" "$zip" "$dll_folder"
 fi

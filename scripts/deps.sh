@@ -20,7 +20,7 @@ case "${1:-}" in
       packages+=(python3)           # the package's copyright file (scripts/notices/)
     # Without a display the program is shown on a virtual one and photographed there.
     elif [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-      packages+=(xvfb xauth x11-utils imagemagick)
+      packages+=(xvfb x11-utils imagemagick)
     fi
     ;;
   windows|tests)
@@ -41,7 +41,7 @@ case "${1:-}" in
         # Orca, headless, reading the program (app/tests/orca)
         orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xvfb xdotool dbus-x11 at-spi2-core
         clang libclang-rt-14-dev clang-format  # the sanitizer build and the format check
-        wine64 fonts-wine fonts-dejavu-core xvfb xauth zip unzip xdotool xclip imagemagick  # under Wine
+        wine64 fonts-wine fonts-dejavu-core xvfb zip unzip xdotool xclip imagemagick  # under Wine
         diffoscope-minimal            # what differs when two builds of one commit are not the same
       )
     fi

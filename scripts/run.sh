@@ -15,7 +15,7 @@ fi
 
 shot="$PWD/build/Pellumor-window.png"
 rm -f "$shot"
-xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash -c '
+bash scripts/on-xvfb.sh bash -c '
   ./build/app/Pellumor 2> /dev/null & program=$!
   for _ in $(seq 100); do
     # The window captioned Karvelo whose WM_CLASS is ("Pellumor" "Karvelo"), instance and class,

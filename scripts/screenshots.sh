@@ -22,7 +22,7 @@ for scale in 100 200; do
   out=docs/screenshots/windows/$scale
   rm -rf "$out" && mkdir -p "$out"
   factor=$(awk "BEGIN { print $scale / 100 }")
-  QT_QPA_PLATFORM=windows QT_SCALE_FACTOR=$factor xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24" \
+  QT_QPA_PLATFORM=windows QT_SCALE_FACTOR=$factor bash scripts/on-xvfb.sh --size 1280x1024 \
     build-windows/wine-run build-windows/tools/karvelo_screenshot.exe "$out" > /dev/null 2>&1
   keep_results "$out"
 done

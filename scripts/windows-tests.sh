@@ -49,7 +49,7 @@ run_tests() {
   # The test processes mostly wait for the Wine server: more of them than cores keeps both busy.
   ctest --test-dir "$1" --output-on-failure --parallel 4 --timeout 300
 }
-xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
+bash scripts/on-xvfb.sh \
   bash -c "KARVELO_WINEPREFIX='$KARVELO_WINEPREFIX'; $(declare -f run_tests); run_tests $build"
 
 # The folder a person unzips: built, its notices read, started in a new, empty Wine prefix of its
@@ -57,5 +57,5 @@ xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
 zip=$(bash scripts/windows-zip.sh | tail -1)
 echo "windows: $(basename "$zip"), $(du -k "$zip" | cut -f1) KiB"
 python3 scripts/notices/tests/noticescontent.py "$zip"
-xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" bash scripts/wine/zip-smoke.sh "$zip"
+bash scripts/on-xvfb.sh bash scripts/wine/zip-smoke.sh "$zip"
 bash scripts/windows-repro.sh "$zip"

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Whether a desktop can tell that Pellumor's window belongs to its launcher (ctest: desktop_tie):
-# the program is shown on a virtual X display under a window manager (openbox), and the names on
-# its window are held to the desktop entry that the package installs. Docks and task bars on X11
-# (GNOME Shell, KDE Plasma) match a window with its entry by WM_CLASS against StartupWMClass, or
-# by the class in lower case against the entry's file name, and first of all by the properties
-# _GTK_APPLICATION_ID and _KDE_NET_WM_DESKTOP_FILE where a window has them.
-#   desktop-tie.sh PROGRAM DESKTOP-ENTRY
-# Exit 0 when the window names its entry, 1 when it does not, 77 when a tool is missing.
+# the program is shown under a window manager (openbox) on the virtual X display of
+# scripts/on-xvfb.sh, and the names on its window are held to the desktop entry that the package
+# installs. Docks and task bars on X11 (GNOME Shell, KDE Plasma) match a window with its entry by
+# WM_CLASS against StartupWMClass, or by the class in lower case against the entry's file name,
+# and first of all by the properties _GTK_APPLICATION_ID and _KDE_NET_WM_DESKTOP_FILE where a
+# window has them.
+#   scripts/on-xvfb.sh bash desktop-tie.sh PROGRAM DESKTOP-ENTRY
+# Exit 0 when the window names its entry, 1 when it does not, 77 when a tool is missing (on-xvfb.sh
+# exits 77 too without Xvfb).
 set -euo pipefail
 program=$1 entry=$2
-for tool in Xvfb openbox xprop xdotool; do
+for tool in openbox xprop xdotool; do
   command -v "$tool" > /dev/null || { echo "desktop-tie: $tool is not installed" >&2; exit 77; }
 done
 
@@ -21,18 +23,15 @@ exec_name=$(basename "$(value_of Exec | cut -d' ' -f1)")
 wm_class=$(value_of StartupWMClass)
 
 work=$(mktemp -d)
-xvfb= wm= app=
+wm='' app=''
 cleanup() {
-  for pid in $app $wm $xvfb; do kill "$pid" 2> /dev/null || true; done
+  for pid in $app $wm; do kill "$pid" 2> /dev/null || true; done
   wait 2> /dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 & xvfb=$!
-read -r -t 20 -u "$displayfd" number || { echo "desktop-tie: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$number"
+[ -n "${DISPLAY:-}" ] || { echo "desktop-tie: no X display; run it under scripts/on-xvfb.sh" >&2; exit 1; }
 unset WAYLAND_DISPLAY
 openbox --sm-disable > "$work/openbox.log" 2>&1 & wm=$!
 for _ in $(seq 50); do xdotool get_num_desktops > /dev/null 2>&1 && break; sleep 0.1; done

@@ -1,7 +1,7 @@
-# Sourced by scripts/wine/zip-smoke.sh and bench/desktop.sh (under xvfb-run): start_zip ZIP unzips
-# the Windows folder of Karvelo into a new temporary folder, makes a new, empty Wine prefix there
-# (no fonts or settings of ours), starts Pellumor.exe from its folder as a person would, and waits
-# for its window. It is the two steps
+# Sourced by scripts/wine/zip-smoke.sh and bench/desktop.sh (under scripts/on-xvfb.sh): start_zip
+# ZIP unzips the Windows folder of Karvelo into a new temporary folder, makes a new, empty Wine
+# prefix there (no fonts or settings of ours), starts Pellumor.exe from its folder as a person
+# would, and waits for its window. It is the two steps
 #   boot_zip ZIP     unzip and make the prefix; the Wine server has saved everything when it returns
 #   start_program    start Pellumor.exe and wait for its window
 # Sets, besides wine and wineserver (env.sh):

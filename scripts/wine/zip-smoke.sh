@@ -9,7 +9,7 @@
 # - that Esc ends the program;
 # - and that the program left nothing behind: the prefix's files and registry after it ended are
 #   those before it started, but for Wine's own bookkeeping (snapshot.py).
-#   zip-smoke.sh Karvelo-<version>-win64.zip        (run under xvfb-run)
+#   zip-smoke.sh Karvelo-<version>-win64.zip        (run under scripts/on-xvfb.sh)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 zip=$1
