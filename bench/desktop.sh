@@ -14,6 +14,7 @@ linux_program=$1
 zip=$2
 dll_folder=$3
 list_bytes=501959790
+# shellcheck source=../scripts/wine/start-zip.sh
 source "$here/../scripts/wine/start-zip.sh"
 
 now() { date +%s.%N; }

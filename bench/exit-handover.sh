@@ -12,7 +12,11 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 rounds=${1:-3}
 program="$root/build-windows/app/Pellumor.exe"
 paste="$root/build-windows/app/tests/paste.exe"
-[ -f "$program" ] && [ -f "$paste" ] || { echo "exit-handover: build the Windows tree first" >&2; exit 1; }
+if [ ! -f "$program" ] || [ ! -f "$paste" ]; then
+  echo "exit-handover: build the Windows tree first" >&2
+  exit 1
+fi
+# shellcheck source=../scripts/wine/env.sh
 source "$root/scripts/wine/env.sh"
 export WINEPREFIX
 WINEPREFIX=$(bash "$root/scripts/wine/prefix.sh" | tail -1)

@@ -8,7 +8,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 qt=$(bash scripts/windows-qt.sh --shared | tail -1)
-build=build-windows-dll
+build="build-windows-dll"
 bash scripts/windows-configure.sh "$qt" $build -DKARVELO_TESTS=OFF -DCMAKE_EXE_LINKER_FLAGS=
 cmake --build $build --parallel "$(nproc)" --target Pellumor > /dev/null
 folder=$build/Karvelo-dll

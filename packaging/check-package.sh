@@ -37,7 +37,7 @@ for path in usr/bin/Pellumor usr/share/applications/karvelo.desktop \
 done
 depends=$(dpkg-deb --field "$deb" Depends)
 for library in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
-  [[ ", $depends," =~ ,\ $library[\ ,] ]] || fail "Depends lacks $library: $depends"
+  [[ ", $depends," =~ ,\ ${library}[\ ,] ]] || fail "Depends lacks $library: $depends"
 done
 echo "check-package: Depends: $depends"
 

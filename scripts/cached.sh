@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts that make something once into the cache outside the work tree (the Qt for
 # Windows, the Wine prefix):
 #   cached_build PREFIX FUNCTION

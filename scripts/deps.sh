@@ -41,6 +41,7 @@ case "${1:-}" in
         # Orca, headless, reading the program (app/tests/orca)
         orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox xvfb xdotool dbus-x11 at-spi2-core
         clang libclang-rt-14-dev clang-format  # the sanitizer build and the format check
+        shellcheck pyflakes3          # the format check of the shell scripts and Python programs
         wine64 fonts-wine fonts-dejavu-core xvfb zip unzip xdotool xclip imagemagick  # under Wine
         diffoscope-minimal            # what differs when two builds of one commit are not the same
       )

@@ -30,7 +30,7 @@ parallel=${FUZZ_PARALLEL:-1}
 # clang and its runtimes (libFuzzer, the sanitizers) are all it needs beyond the usual build.
 bash "$(dirname "$0")/deps.sh" clang libclang-rt-14-dev cmake ninja-build libgtest-dev
 
-build=build-fuzz
+build="build-fuzz"
 if [ ! -f $build/CMakeCache.txt ]; then
   cmake -S . -B $build -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKARVELO_CORE_ONLY=ON -DKARVELO_FUZZ=ON -DKARVELO_TESTS=OFF
@@ -85,10 +85,10 @@ wait
 
 status=0
 for target in "${targets[@]}"; do
-  for finding in $(find "$build/findings/$target" -type f -newer "$start_mark"); do
+  while IFS= read -r finding; do
     echo "finding of $target: $finding"
     grep -h -m1 -E '==== property broken|ERROR: (AddressSanitizer|libFuzzer)|runtime error' "$build/logs/$target-$stamp.log" || true
     status=1
-  done
+  done < <(find "$build/findings/$target" -type f -newer "$start_mark")
 done
 exit $status

@@ -17,7 +17,10 @@ if [ $# -eq 0 ] || ! [[ "$size" =~ ^[0-9]+x[0-9]+$ ]]; then
   echo "usage: $0 [--size WxH] COMMAND [ARGUMENTS...]" >&2
   exit 2
 fi
-command -v Xvfb > /dev/null || { echo "on-xvfb: Xvfb is not installed (bash scripts/deps.sh tests)" >&2; exit 77; }
+if ! command -v Xvfb > /dev/null; then
+  echo "on-xvfb: Xvfb is not installed (bash scripts/deps.sh tests)" >&2
+  exit 77
+fi
 
 work=$(mktemp -d)
 server=

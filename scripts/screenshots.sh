@@ -6,7 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-keep_results() { rm -f "$1"/page-?.png; echo "$1: $(ls "$1" | tr '\n' ' ')"; }
+keep_results() {
+  rm -f "$1"/page-?.png
+  local kept=("$1"/*)
+  echo "$1: ${kept[*]##*/}"
+}
 
 bash scripts/build.sh build-tests > /dev/null
 for scale in 100 150 200; do

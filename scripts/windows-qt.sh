@@ -188,7 +188,7 @@ build_qt() {
   apply_patches "$source_dir"
 
   # No path of this machine in the libraries, whatever a source file says of its own name.
-  local path_maps=(-ffile-prefix-map="$work/build"=/qt-build -ffile-prefix-map="$source_dir"=/qt-source)
+  local path_maps=("-ffile-prefix-map=$work/build=/qt-build" "-ffile-prefix-map=$source_dir=/qt-source")
   echo "windows-qt: configuring a $kind Qt for x86_64-w64-mingw32 (gcc $gcc_version) from $source_dir into $prefix"
   cmake -S "$source_dir" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
@@ -212,6 +212,7 @@ build_qt() {
   rm -rf "$work"
 }
 
+# shellcheck source=cached.sh
 source "$root/scripts/cached.sh"
 cached_build "$prefix" build_qt
 echo "$prefix"

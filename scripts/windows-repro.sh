@@ -5,7 +5,6 @@
 # same bytes as the zip given, Pellumor.exe included; where it is not, diffoscope says why.
 #   bash scripts/windows-repro.sh ZIP
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 zip=$(realpath "$1")
 work=$(mktemp -d /tmp/karvelo-rebuild.XXXXXX)
 trap 'rm -rf "$work"' EXIT

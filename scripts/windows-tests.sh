@@ -15,7 +15,7 @@ qt=$(bash scripts/windows-qt.sh | tail -1)
 export KARVELO_WINEPREFIX
 KARVELO_WINEPREFIX=$(bash scripts/wine/prefix.sh | tail -1)
 
-build=build-windows
+build="build-windows"
 # Configured first: a tree configured anew is made from nothing, launcher included.
 bash scripts/windows-configure.sh "$qt" $build -DKARVELO_TOOLS=ON -DKARVELO_WINE_RUN="$PWD/$build/wine-run"
 # The launcher ctest runs each Windows program through, with the prefix baked in, so that ctest
@@ -41,6 +41,7 @@ cmake --build $build --parallel "$(nproc)"
 # them) started first, by a program of their own: started by a test, they would keep its output
 # open past the time limit of reading its test list.
 run_tests() {
+  # shellcheck source=wine/env.sh
   source scripts/wine/env.sh
   export WINEPREFIX="$KARVELO_WINEPREFIX"
   "$wineserver" -p || true  # fails when one runs already, which serves as well

@@ -24,8 +24,8 @@ if [ "${1:-}" = --qt-source ]; then
 else
   qt=${KARVELO_QT:-$(bash scripts/windows-qt.sh | tail -1)}
 fi
-build=build-windows-zip
-read -r commit epoch < <(python3 scripts/sourcearchive.py commit)
+build="build-windows-zip"
+read -r _ epoch < <(python3 scripts/sourcearchive.py commit)
 export SOURCE_DATE_EPOCH=$epoch  # the linker and strip date Pellumor.exe by it
 bash scripts/windows-configure.sh "$qt" $build -DKARVELO_TESTS=OFF
 cmake --build $build --parallel "$(nproc)" --target Pellumor > /dev/null

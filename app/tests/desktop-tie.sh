@@ -24,6 +24,7 @@ wm_class=$(value_of StartupWMClass)
 
 work=$(mktemp -d)
 wm='' app=''
+# shellcheck disable=SC2317  # run from the EXIT trap: shellcheck 0.9 takes that for unreachable after a last exit
 cleanup() {
   for pid in $app $wm; do kill "$pid" 2> /dev/null || true; done
   wait 2> /dev/null || true

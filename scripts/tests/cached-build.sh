@@ -3,6 +3,7 @@
 # the first's lock and then uses its result. A make that fails leaves the prefix incomplete, and
 # the next run makes it again.
 set -euo pipefail
+# shellcheck source=../cached.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../cached.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,7 +23,9 @@ sleep 0.5
 (cached_build "$prefix" make_slowly; cat "$prefix/content" > "$work/second") 2> "$work/second.log" &
 wait
 [ "$(wc -l < "$work/makes")" -eq 1 ] || fail "the prefix was made $(wc -l < "$work/makes") times"
-[ "$(cat "$work/first")" = whole ] && [ "$(cat "$work/second")" = whole ] || fail "a run did not find the whole prefix"
+for run in first second; do
+  [ "$(cat "$work/$run")" = whole ] || fail "the $run run did not find the whole prefix"
+done
 grep -q 'waiting for it' "$work/second.log" || fail "the second run did not wait: $(cat "$work/second.log")"
 
 rm -rf "$prefix" "$work/makes"
@@ -42,5 +45,7 @@ set +e  # the call not in a condition, as the scripts make it: bash ignores set 
 (cached_build "$prefix" make_with_a_failing_step)
 status=$?
 set -e
-[ "$status" -eq 1 ] && [ ! -f "$prefix/.complete" ] || fail "a make went on after a failing step (status $status)"
+if [ "$status" -ne 1 ] || [ -f "$prefix/.complete" ]; then
+  fail "a make went on after a failing step (status $status)"
+fi
 echo "cached-build: made once under two runs at once, again after a failure, and never past a failing step"

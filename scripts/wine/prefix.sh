@@ -16,6 +16,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
+# shellcheck source=env.sh
 source "$here/env.sh"
 [ -x "$wine" ] || { echo "wine-prefix: Wine not found" >&2; exit 1; }
 
@@ -59,6 +60,7 @@ make_prefix() {
         "$(printf '%s\0\0' "$link" | iconv -f UTF-8 -t UTF-16LE | od -An -tx1 -v | tr -s ' \n' ',' | sed 's/^,//; s/,$//')"
     done
   } | iconv -f UTF-8 -t UTF-16 > "$prefix/karvelo-fonts.reg"
+  # shellcheck disable=SC1003  # '\\' is tr's escape for one backslash, not a quote escaped
   "$wine" regedit /S "$(printf 'Z:%s' "$prefix/karvelo-fonts.reg" | tr / '\\')" > /dev/null 2>&1
   "$wineserver" -w
 
@@ -85,6 +87,7 @@ make_prefix() {
   done
 }
 
+# shellcheck source=../cached.sh
 source "$here/../cached.sh"
 cached_build "$prefix" make_prefix
 echo "$prefix"

@@ -12,6 +12,7 @@
 # header, withenv.exe its reason), so a failure without output is such a start: it is said on
 # standard error and the program is started once more. A second one stands.
 set -euo pipefail
+# shellcheck source=env.sh
 source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
 export WINEPREFIX="$KARVELO_WINEPREFIX" WINEPATH="${KARVELO_WINEPATH:-}"
 

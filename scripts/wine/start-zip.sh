@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by scripts/wine/zip-smoke.sh and bench/desktop.sh (under scripts/on-xvfb.sh): start_zip
 # ZIP unzips the Windows folder of Karvelo into a new temporary folder, makes a new, empty Wine
 # prefix there (no fonts or settings of ours), starts Pellumor.exe from its folder as a person
@@ -8,11 +9,11 @@
 #   work      the temporary folder, removed with the Wine server's processes on exit
 #   program   the unzipped Pellumor.exe
 #   window    the X window captioned Karvelo (start_program)
-#   pid       the Unix process of Pellumor.exe (start_program)
 # and leaves $work/started older than anything the program writes.
 
 boot_zip() {
   local zip=$1
+  # shellcheck source=env.sh
   source "$(dirname "${BASH_SOURCE[0]}")/env.sh"
   work=$(mktemp -d)
   trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -36,7 +37,6 @@ start_program() {
     sleep 0.5
   done
   [ -n "$window" ] || { echo "$0: no window captioned Karvelo appeared within 60 s" >&2; exit 1; }
-  pid=$(pgrep -f 'Pellumor.exe' | head -1)
   xdotool windowfocus --sync "$window" 2> /dev/null || true
   sleep 2
 }

@@ -13,6 +13,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 zip=$1
+# shellcheck source=start-zip.sh
 source "$here/start-zip.sh"
 
 fail() { echo "zip-smoke: $*" >&2; exit 1; }
@@ -38,7 +39,7 @@ for dll in $imports; do
     fail "Pellumor.exe imports $dll, which Windows does not have"
   fi
 done
-echo "zip-smoke: Pellumor.exe imports only Windows' own DLLs: $(echo $imports | tr ' ' ',')"
+echo "zip-smoke: Pellumor.exe imports only Windows' own DLLs: ${imports//$'\n'/,}"
 python3 "$here/snapshot.py" take "$WINEPREFIX" "$work/before.json"
 start_program
 
