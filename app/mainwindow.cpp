@@ -9,13 +9,15 @@
 #include <QTabBar>
 
 #include "app/tabcontrol.hpp"
-#include "app/wiring.hpp"
 #include "dates/datepage.hpp"
 #include "idcheck/idcheckpage.hpp"
 #include "primes/factorpage.hpp"
 #include "primes/primelistpage.hpp"
 #include "resources/resources.hpp"
+#include "ui/colours.hpp"
 #include "ui/controlfactory.hpp"
+#include "ui/controlplace.hpp"
+#include "ui/events.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/songfont.hpp"
 
@@ -45,6 +47,11 @@ constexpr TabControlRecord kTabControl{.id = MainWindow::SSTab1,
 // Label1 is the one control array on two pages: 至 and 之间的质数是: on 求质数, 至 on 日期计算.
 constexpr ControlName kArraysAcrossPages[] = {primes::PrimeListPage::Label1};
 
+// The window's own event; each page attaches its own as it is built.
+constexpr EventRow<MainWindow> kEvents[] = {
+    {MainWindow::关于, Event::Click, [](MainWindow& window, const EventArgs&) { window.aboutClick(); }},
+};
+
 constexpr std::u16string_view kAboutPrompt =
     u"Dravin·编制的免费小软件，谢谢大家使用！\r我的邮箱地址karvelo@example.com";
 
@@ -60,7 +67,7 @@ MainWindow::MainWindow() : controls_(kArraysAcrossPages)
     setFixedSize(twipsToPixels(kClientArea.width), twipsToPixels(kClientArea.height));
 
     createControls();
-    attachHandlers(*this);
+    attachHandlers(controls_, *this, kEvents);
     chainTabOrder();
     load();
     tab_->tabBar()->setFocus(Qt::OtherFocusReason);
@@ -69,6 +76,11 @@ MainWindow::MainWindow() : controls_(kArraysAcrossPages)
 }
 
 MainWindow::~MainWindow() = default;
+
+std::span<const EventRow<MainWindow>> MainWindow::events()
+{
+    return kEvents;
+}
 
 void MainWindow::createControls()
 {

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QTabBar>
 
-#include "ui/controlfactory.hpp"
+#include "ui/controlplace.hpp"
 #include "ui/qtext.hpp"
 #include "ui/songfont.hpp"
 

@@ -27,7 +27,6 @@
 #include "app/mainwindow.hpp"
 #include "listview/listview.hpp"
 #include "primes/primelistpage.hpp"
-#include "ui/controlfactory.hpp"
 
 namespace {
 

@@ -5,7 +5,9 @@
 
 #include "dates/engine/datecommand.hpp"
 #include "ui/announce.hpp"
+#include "ui/colours.hpp"
 #include "ui/controlregistry.hpp"
+#include "ui/events.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
@@ -87,6 +89,11 @@ constexpr ControlRecord kControls[] = {
      .accessibleName = u"提示"},
 };
 
+// The events the page handles, each bound to the method that handles it.
+constexpr EventRow<DatePage> kEvents[] = {
+    {DatePage::Command1, Event::Click, [](DatePage& page, const EventArgs&) { page.dateCommand(); }},
+};
+
 // The page's rows, each read left to right as the sentence it shows:
 // "2008年4月25日至2007年4月25日之间是366天".
 constexpr ControlId kDaysBetween[] = {DatePage::Text1(0), DatePage::Label1(0), DatePage::Text1(1),
@@ -126,6 +133,11 @@ std::span<const ControlRecord> DatePage::controls()
     return kControls;
 }
 
+std::span<const EventRow<DatePage>> DatePage::events()
+{
+    return kEvents;
+}
+
 DatePage::DatePage(QWidget& window, const ControlRegistry& controls) : window_(window)
 {
     for (int i = 0; i < 6; ++i) text1_[i] = &controls.get<QLineEdit>(Text1(i));
@@ -133,6 +145,7 @@ DatePage::DatePage(QWidget& window, const ControlRegistry& controls) : window_(w
     for (int row = 0; row < 3; ++row) {
         for (const ControlId id : kRows[row]) rows_[row].push_back(&controls.widget(id));
     }
+    attachHandlers(controls, *this, kEvents);
 }
 
 void DatePage::dateCommand()

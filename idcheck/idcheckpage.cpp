@@ -7,8 +7,10 @@
 
 #include "idcheck/engine/checkcode.hpp"
 #include "ui/announce.hpp"
-#include "ui/controlfactory.hpp"
+#include "ui/captionfit.hpp"
+#include "ui/colours.hpp"
 #include "ui/controlregistry.hpp"
+#include "ui/events.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
@@ -82,6 +84,17 @@ constexpr ControlRecord kControls[] = {
      .accessibleName = u"身份证校验码说明"},
 };
 
+// The events the page handles, each bound to the method that handles it.
+constexpr EventRow<IdCheckPage> kEvents[] = {
+    {IdCheckPage::身份证Command1, Event::Click, [](IdCheckPage& page, const EventArgs&) { page.checkCommand(); }},
+    {IdCheckPage::身份证Command1, Event::MouseDown, [](IdCheckPage& page, const EventArgs&) { page.randomFace(); }},
+    {IdCheckPage::身份证Command1, Event::MouseUp, [](IdCheckPage& page, const EventArgs&) { page.greyFace(); }},
+    {IdCheckPage::身份证Text1, Event::KeyDown,
+     [](IdCheckPage& page, const EventArgs& e) {
+         if (e.keyCode == kEnterKey) page.checkCommand();
+     }},
+};
+
 constexpr std::u16string_view kHelpText =
     u"    15位身份证号码转成18位身份证号码的过程是在年份前加上19，在末位加了个校验码，用于校验数据的正确性。"
     u"面对一大堆身份证号码怎样确保它是正确的?可通过使用此程序计算出校验码，看前后是否一致。";
@@ -93,6 +106,11 @@ std::span<const ControlRecord> IdCheckPage::controls()
     return kControls;
 }
 
+std::span<const EventRow<IdCheckPage>> IdCheckPage::events()
+{
+    return kEvents;
+}
+
 IdCheckPage::IdCheckPage(QWidget& window, const ControlRegistry& controls)
     : window_(window),
       number_(controls.get<QLineEdit>(身份证Text1)),
@@ -100,6 +118,7 @@ IdCheckPage::IdCheckPage(QWidget& window, const ControlRegistry& controls)
       button_(controls.get<QPushButton>(身份证Command1)),
       help_(controls.get<QPlainTextEdit>(Text4))
 {
+    attachHandlers(controls, *this, kEvents);
 }
 
 void IdCheckPage::load()

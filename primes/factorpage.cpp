@@ -5,7 +5,9 @@
 
 #include "primes/engine/factorization.hpp"
 #include "ui/announce.hpp"
+#include "ui/colours.hpp"
 #include "ui/controlregistry.hpp"
+#include "ui/events.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
@@ -44,6 +46,15 @@ constexpr ControlRecord kControls[] = {
      .accessibleName = u"分解结果"},
 };
 
+// The events the page handles, each bound to the method that handles it.
+constexpr EventRow<FactorPage> kEvents[] = {
+    {FactorPage::因式分解, Event::Click, [](FactorPage& page, const EventArgs&) { page.factorCommand(); }},
+    {FactorPage::因式分解Text1, Event::KeyPress,
+     [](FactorPage& page, const EventArgs& e) {
+         if (e.keyCode == kEnterKey) page.factorCommand();
+     }},
+};
+
 }  // namespace
 
 std::span<const ControlRecord> FactorPage::controls()
@@ -51,11 +62,17 @@ std::span<const ControlRecord> FactorPage::controls()
     return kControls;
 }
 
+std::span<const EventRow<FactorPage>> FactorPage::events()
+{
+    return kEvents;
+}
+
 FactorPage::FactorPage(QWidget& window, const ControlRegistry& controls)
     : window_(window),
       input_(controls.get<QLineEdit>(因式分解Text1)),
       result_(controls.get<QPlainTextEdit>(因式分解Text2))
 {
+    attachHandlers(controls, *this, kEvents);
 }
 
 void FactorPage::factorCommand()

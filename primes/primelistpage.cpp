@@ -11,8 +11,10 @@
 #include "primes/engine/listcaption.hpp"
 #include "runtime/pagebuffer.hpp"
 #include "ui/announce.hpp"
-#include "ui/controlfactory.hpp"
+#include "ui/captionfit.hpp"
+#include "ui/colours.hpp"
 #include "ui/controlregistry.hpp"
+#include "ui/events.hpp"
 #include "ui/messagebox.hpp"
 #include "ui/qtext.hpp"
 
@@ -101,6 +103,16 @@ constexpr ControlRecord kControls[] = {
      .tabIndex = 37},
 };
 
+// The events the page handles, each bound to the method that handles it.
+constexpr EventRow<PrimeListPage> kEvents[] = {
+    {PrimeListPage::开始, Event::Click, [](PrimeListPage& page, const EventArgs&) { page.listCommand(); }},
+    {PrimeListPage::输入, Event::GotFocus, [](PrimeListPage& page, const EventArgs& e) { page.selectRange(e.index); }},
+    {PrimeListPage::输入, Event::KeyPress,
+     [](PrimeListPage& page, const EventArgs& e) {
+         if (e.keyCode == kEnterKey) page.listCommand();
+     }},
+};
+
 // Two paragraphs joined by CR LF; the example password is 47, 53 and 59 written one after another.
 constexpr std::u16string_view kHelpText =
     u"    它可以求出给定范围内的质数，当自定义区间的两端相同时，亦可作为判定一个数是否质数的工具，"
@@ -121,6 +133,11 @@ std::span<const ControlRecord> PrimeListPage::controls()
     return kControls;
 }
 
+std::span<const EventRow<PrimeListPage>> PrimeListPage::events()
+{
+    return kEvents;
+}
+
 PrimeListPage::PrimeListPage(QWidget& window, const ControlRegistry& controls)
     : window_(window),
       range_{&controls.get<QLineEdit>(输入(0)), &controls.get<QLineEdit>(输入(1))},
@@ -128,6 +145,7 @@ PrimeListPage::PrimeListPage(QWidget& window, const ControlRegistry& controls)
       status_(controls.get<QLabel>(Label2)),
       help_(controls.get<QPlainTextEdit>(Text3))
 {
+    attachHandlers(controls, *this, kEvents);
 }
 
 void PrimeListPage::load()

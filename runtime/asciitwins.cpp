@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "runtime/characters.hpp"
+#include "characters.hpp"
 #include "runtime/runtime.hpp"
 
 namespace karvelo::rt {

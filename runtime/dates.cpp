@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "runtime/calendar.hpp"
-#include "runtime/instant.hpp"
+#include "calendar.hpp"
+#include "instant.hpp"
 #include "runtime/runtime.hpp"
 
 namespace karvelo::rt {

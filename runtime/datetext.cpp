@@ -7,9 +7,9 @@
 #include <optional>
 #include <string_view>
 
-#include "runtime/characters.hpp"
+#include "characters.hpp"
 #include "runtime/runtime.hpp"
-#include "runtime/scanner.hpp"
+#include "scanner.hpp"
 
 namespace karvelo::rt {
 

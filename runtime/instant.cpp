@@ -1,7 +1,7 @@
 // Date values to instants and back. The whole part of a date value is its day, truncated
 // toward zero; the fraction, taken without its sign, counts forward from that day's midnight.
 
-#include "runtime/instant.hpp"
+#include "instant.hpp"
 
 #include <cmath>
 

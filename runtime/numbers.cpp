@@ -10,7 +10,7 @@
 #include <system_error>
 
 #include "runtime/runtime.hpp"
-#include "runtime/scanner.hpp"
+#include "scanner.hpp"
 
 namespace karvelo::rt {
 

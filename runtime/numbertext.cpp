@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "runtime/characters.hpp"
+#include "characters.hpp"
 #include "runtime/runtime.hpp"
 
 namespace karvelo::rt {

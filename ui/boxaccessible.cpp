@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-#include "ui/singlelinebox.hpp"
+#include "singlelinebox.hpp"
 
 namespace karvelo::ui {
 namespace {

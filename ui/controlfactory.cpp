@@ -16,18 +16,20 @@
 #include "listview/listview.hpp"
 #include "multilinebox.hpp"
 #include "namedcaption.hpp"
+#include "pixelframes.hpp"
 #include "resources/resources.hpp"
+#include "singlelinebox.hpp"
+#include "ui/captionfit.hpp"
+#include "ui/colours.hpp"
+#include "ui/controlplace.hpp"
 #include "ui/controlregistry.hpp"
 #include "ui/messagebox.hpp"
-#include "ui/pixelframes.hpp"
 #include "ui/qtext.hpp"
-#include "ui/singlelinebox.hpp"
 #include "ui/songfont.hpp"
 
 namespace karvelo::ui {
 namespace {
 
-constexpr const char* kTabIndexProperty = "karveloTabIndex";
 constexpr rt::TextView kCopyOutOfMemory = u"内存不足，无法复制。";
 
 // A control draws its text and face alike whether its window is active or not, as Windows draws
@@ -170,26 +172,6 @@ QWidget* makeMonthView(const ControlRecord&, QWidget* parent)
     return calendar;
 }
 
-// An auto-sized caption takes its size the first time it is shown, and after each change of its
-// caption (fitToCaption). Measuring a caption loads its font at its size and the glyphs' metrics:
-// for the captions of a page not yet shown that is work nobody may need, and the identity page
-// alone uses 12 pt and 80.25 pt, two sizes nothing on the first page loads. Until then the label
-// keeps the size of its record.
-class FitWhenFirstShown final : public QObject {
-public:
-    explicit FitWhenFirstShown(QLabel& label) : QObject(&label) { label.installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show) {
-            fitToCaption(*static_cast<QLabel*>(watched));
-            watched->removeEventFilter(this);
-            deleteLater();
-        }
-        return false;
-    }
-};
-
 // The list view says over its window when a copy of it cannot get memory; the list stays.
 QWidget* makeListView(const ControlRecord& r, QWidget* parent)
 {
@@ -214,24 +196,6 @@ QWidget* makeWidget(const ControlRecord& r, QWidget* parent)
 
 }  // namespace
 
-QColor toQColor(Colour colour)
-{
-    switch (colour) {
-        case kSystemWindowBackground: return QApplication::palette().color(QPalette::Base);
-        case kSystemButtonFace: return QApplication::palette().color(QPalette::Button);
-        default: return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
-    }
-}
-
-QString controlObjectName(ControlId id)
-{
-    QString objectName = toQString(id.name.text);
-    if (id.index >= 0) {
-        objectName += QLatin1Char('(') + QString::number(id.index) + QLatin1Char(')');
-    }
-    return objectName;
-}
-
 QWidget* createControl(const ControlRecord& r, QWidget* parent)
 {
     QWidget* widget = makeWidget(r, parent);
@@ -242,7 +206,7 @@ QWidget* createControl(const ControlRecord& r, QWidget* parent)
     widget->setFont(controlFont(r, parent));
     widget->setGeometry(pixelRect(r.place));
     if (r.kind == ControlKind::Label && (r.flags & kAutoSize)) {
-        new FitWhenFirstShown(*static_cast<QLabel*>(widget));
+        fitToCaptionWhenFirstShown(*static_cast<QLabel*>(widget));
     }
     if (!r.toolTip.empty()) {
         widget->setToolTip(toQString(r.toolTip));
@@ -262,45 +226,6 @@ void linkLabel(const ControlRecord& r, const ControlRegistry& controls)
     if (r.labelFor) {
         controls.get<QLabel>(r.id).setBuddy(&controls.widget(*r.labelFor));
     }
-}
-
-void fitToCaption(QLabel& label)
-{
-    const QFontMetricsF metrics(label.font());
-    const QString caption = label.text();
-    label.resize(autoSize({.advance = metrics.horizontalAdvance(caption),
-                           .ascent = metrics.ascent(),
-                           .descent = metrics.descent(),
-                           .ink = metrics.tightBoundingRect(caption)},
-                          label.frameWidth()));
-}
-
-QSize autoSize(const CaptionExtent& caption, int frameWidth)
-{
-    // A centred caption overhangs on both sides by the larger of its two overhangs; the label
-    // draws its line from the top, so only ink below the descent needs more height.
-    const qreal overhang = std::max({qreal(0), -caption.ink.left(), caption.ink.right() - caption.advance});
-    const qreal below = std::max(caption.descent, caption.ink.bottom());
-    const int width = int(std::ceil(caption.advance + 2 * overhang - 1e-6));
-    const int height = int(std::ceil(caption.ascent + below - 1e-6));
-    return {width + 2 * frameWidth, height + 2 * frameWidth};
-}
-
-QRect pixelRect(const Twips& place)
-{
-    return {twipsToPixels(place.left), twipsToPixels(place.top), twipsToPixels(place.width),
-            twipsToPixels(place.height)};
-}
-
-void setTabIndex(QWidget& widget, int tabIndex)
-{
-    widget.setProperty(kTabIndexProperty, tabIndex);
-}
-
-int tabIndexOf(const QWidget* widget)
-{
-    const QVariant value = widget->property(kTabIndexProperty);
-    return value.isValid() ? value.toInt() : -1;
 }
 
 }  // namespace karvelo::ui

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/controlfactory.hpp"
+#include "ui/controlplace.hpp"
 
 namespace karvelo::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/pixelframes.hpp"
+#include "pixelframes.hpp"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "ui/singlelinebox.hpp"
+#include "singlelinebox.hpp"
 
 #include <algorithm>
 

@@ -12,6 +12,7 @@
 
 #include "idcheck/engine/checkcode.hpp"
 #include "support/guitest.hpp"
+#include "ui/captionfit.hpp"
 #include "ui/qtext.hpp"
 #include "ui/songfont.hpp"
 

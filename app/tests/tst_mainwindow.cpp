@@ -21,8 +21,9 @@
 #include <QTextLayout>
 
 #include "app/tabcontrol.hpp"
-#include "app/wiring.hpp"
 #include "support/guitest.hpp"
+#include "ui/controlplace.hpp"
+#include "ui/events.hpp"
 #include "ui/qtext.hpp"
 #include "ui/songfont.hpp"
 
@@ -416,28 +417,37 @@ void MainWindowTest::ctrlTabInAMessageBoxTurnsNoPage()
 void MainWindowTest::everyWiringRowNamesControlsOfTheWindow()
 {
     MainWindow window;
-    for (const WiringRow& row : wiringTable()) {
-        const QString name = controlObjectName(row.control);
-        int matching = 0;
-        for (const QWidget* widget : window.findChildren<QWidget*>()) {
-            matching += widget->objectName() == name || widget->objectName().startsWith(name + '(');
+    const auto checkRows = [&window]<class Owner>(std::span<const EventRow<Owner>> rows) {
+        QVERIFY(!rows.empty());
+        for (const EventRow<Owner>& row : rows) {
+            const QString name = controlObjectName(row.control);
+            int matching = 0;
+            for (const QWidget* widget : window.findChildren<QWidget*>()) {
+                matching += widget->objectName() == name || widget->objectName().startsWith(name + '(');
+            }
+            QVERIFY2(matching > 0, qPrintable(name));
+            if (row.event == Event::Click) {
+                QVERIFY2(window.findChild<QAbstractButton*>(name) != nullptr, qPrintable(name));
+            }
         }
-        QVERIFY2(matching > 0, qPrintable(name));
-        if (row.event == Event::Click) {
-            QVERIFY2(window.findChild<QAbstractButton*>(name) != nullptr, qPrintable(name));
-        }
-    }
+    };
+    checkRows(MainWindow::events());
+    checkRows(PrimeListPage::events());
+    checkRows(FactorPage::events());
+    checkRows(IdCheckPage::events());
+    checkRows(DatePage::events());
 }
 
 void MainWindowTest::aWiringRowThatFitsNoControlFailsLoudly()
 {
     static constexpr ControlName kNoSuchControl{u"输入框"};
-    static constexpr WiringRow kMisspelt[] = {{kNoSuchControl, Event::Click, [](MainWindow&, const EventArgs&) {}}};
-    static constexpr WiringRow kClickOnABox[] = {
-        {PrimeListPage::输入, Event::Click, [](MainWindow&, const EventArgs&) {}}};
+    static constexpr EventRow<PrimeListPage> kMisspelt[] = {
+        {kNoSuchControl, Event::Click, [](PrimeListPage&, const EventArgs&) {}}};
+    static constexpr EventRow<PrimeListPage> kClickOnABox[] = {
+        {PrimeListPage::输入, Event::Click, [](PrimeListPage&, const EventArgs&) {}}};
     MainWindow window;
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, attachHandlers(window, kMisspelt));
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, attachHandlers(window, kClickOnABox));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, attachHandlers(window.controls(), window.primeListPage(), kMisspelt));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, attachHandlers(window.controls(), window.primeListPage(), kClickOnABox));
 }
 
 void MainWindowTest::everyControlIsRegisteredAsItWasBuilt()

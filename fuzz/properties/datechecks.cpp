@@ -1,4 +1,4 @@
-#include "fuzz/properties/datechecks.hpp"
+#include "datechecks.hpp"
 
 #include <chrono>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "dates/engine/weekdayname.hpp"
-#include "fuzz/properties/reference.hpp"
+#include "reference.hpp"
 
 namespace karvelo::fuzz {
 

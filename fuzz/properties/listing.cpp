@@ -1,4 +1,4 @@
-#include "fuzz/properties/primechecks.hpp"
+#include "primechecks.hpp"
 
 #include <algorithm>
 #include <cstring>

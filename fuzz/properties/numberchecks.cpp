@@ -1,4 +1,4 @@
-#include "fuzz/properties/numberchecks.hpp"
+#include "numberchecks.hpp"
 
 #include <cfloat>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <limits>
 #include <string>
 
-#include "fuzz/properties/reference.hpp"
+#include "reference.hpp"
 
 namespace karvelo::fuzz {
 

@@ -1,4 +1,4 @@
-#include "fuzz/properties/reference.hpp"
+#include "reference.hpp"
 
 #include <cerrno>
 #include <cmath>

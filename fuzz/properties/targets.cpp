@@ -1,8 +1,8 @@
 #include "fuzz/properties/targets.hpp"
 
-#include "fuzz/properties/datechecks.hpp"
-#include "fuzz/properties/numberchecks.hpp"
-#include "fuzz/properties/primechecks.hpp"
+#include "datechecks.hpp"
+#include "numberchecks.hpp"
+#include "primechecks.hpp"
 
 namespace karvelo::fuzz {
 

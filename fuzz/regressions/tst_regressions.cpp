@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/properties/fuzzinput.hpp"
 #include "fuzz/properties/targets.hpp"
 #include "testsupport/namedcases.hpp"
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fuzz/properties/outcome.hpp"
 #include "fuzz/properties/targets.hpp"
 
 namespace {

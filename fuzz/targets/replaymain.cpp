@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "fuzz/properties/fuzzinput.hpp"
+#include "fuzz/properties/outcome.hpp"
 #include "fuzz/properties/targets.hpp"
 
 namespace {

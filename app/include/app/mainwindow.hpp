@@ -1,7 +1,7 @@
 #pragma once
 // The program's one window: the tab control SSTab1 with its four pages and the About button 关于,
 // built from the control records of the window and of each page into one registry of its
-// controls, with every handler attached through the event-wiring table.
+// controls. Each page attaches its own events as it is built; the window attaches 关于's.
 
 #include <memory>
 
@@ -9,6 +9,7 @@
 
 #include "ui/controlrecord.hpp"
 #include "ui/controlregistry.hpp"
+#include "ui/events.hpp"
 
 namespace karvelo::primes {
 class PrimeListPage;
@@ -33,6 +34,9 @@ public:
 
     MainWindow();
     ~MainWindow() override;
+
+    // The window's own events: the Click of 关于.
+    static std::span<const ui::EventRow<MainWindow>> events();
 
     void showCentred();
 

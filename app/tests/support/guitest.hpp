@@ -1,7 +1,7 @@
 #pragma once
 // What the GUI tests share: the window built offscreen, and modal message boxes read and dismissed
 // as a person would. Tests reach a control through the window's registry (control<Widget>(window,
-// id), app/mainwindow.hpp) or by its objectName (controlObjectName, ui/controlfactory.hpp).
+// id), app/mainwindow.hpp) or by its objectName (controlObjectName, ui/controlplace.hpp).
 
 #include <functional>
 #include <memory>
@@ -14,7 +14,7 @@
 #include "idcheck/idcheckpage.hpp"
 #include "primes/factorpage.hpp"
 #include "primes/primelistpage.hpp"
-#include "ui/controlfactory.hpp"
+#include "ui/controlplace.hpp"
 
 namespace karvelo::app::test {
 

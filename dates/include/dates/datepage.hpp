@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/controlrecord.hpp"
+#include "ui/events.hpp"
 
 class QLineEdit;
 class QWidget;
@@ -30,6 +31,8 @@ public:
     static constexpr ui::ControlName Text5{u"Text5"};
 
     static std::span<const ui::ControlRecord> controls();
+    // The events the page handles; building the page attaches them to its widgets.
+    static std::span<const ui::EventRow<DatePage>> events();
 
     // The page takes its widgets from the window's controls once they are built.
     DatePage(QWidget& window, const ui::ControlRegistry& controls);

@@ -5,6 +5,7 @@
 
 #include "runtime/runtime.hpp"
 #include "ui/controlrecord.hpp"
+#include "ui/events.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -28,6 +29,8 @@ public:
     static constexpr ui::ControlName Text4{u"Text4"};
 
     static std::span<const ui::ControlRecord> controls();
+    // The events the page handles; building the page attaches them to its widgets.
+    static std::span<const ui::EventRow<IdCheckPage>> events();
 
     // The page takes its widgets from the window's controls once they are built.
     IdCheckPage(QWidget& window, const ui::ControlRegistry& controls);

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "ui/controlrecord.hpp"
+#include "ui/events.hpp"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,6 +23,8 @@ public:
     static constexpr ui::ControlName 因式分解Text2{u"因式分解Text2"};
 
     static std::span<const ui::ControlRecord> controls();
+    // The events the page handles; building the page attaches them to its widgets.
+    static std::span<const ui::EventRow<FactorPage>> events();
 
     // The page takes its widgets from the window's controls once they are built.
     FactorPage(QWidget& window, const ui::ControlRegistry& controls);

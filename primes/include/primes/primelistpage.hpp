@@ -6,6 +6,7 @@
 #include "primes/engine/listing.hpp"
 #include "runtime/runtime.hpp"
 #include "ui/controlrecord.hpp"
+#include "ui/events.hpp"
 
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,8 @@ public:
     static constexpr ui::ControlName Label2{u"Label2"};
 
     static std::span<const ui::ControlRecord> controls();
+    // The events the page handles; building the page attaches them to its widgets.
+    static std::span<const ui::EventRow<PrimeListPage>> events();
 
     // The page takes its widgets from the window's controls once they are built.
     PrimeListPage(QWidget& window, const ui::ControlRegistry& controls);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class QColor;
+
 namespace karvelo::ui {
 
 using Colour = std::uint32_t;
@@ -21,5 +23,8 @@ inline constexpr Colour kNavy = rgb(0, 0, 128);           // captions of 求质�
 inline constexpr Colour kBlue = rgb(0, 0, 255);           // help texts, the check character, dates' captions
 inline constexpr Colour kGrey = rgb(192, 192, 192);       // 身份证Command1 when the mouse lets go
 inline constexpr Colour kLightGrey = rgb(224, 224, 224);  // the face of the coloured buttons
+
+// A colour as Qt draws it; system colours come from the application's palette.
+QColor toQColor(Colour colour);
 
 }  // namespace karvelo::ui

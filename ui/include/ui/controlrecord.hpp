@@ -1,6 +1,6 @@
 #pragma once
 // The window is data plus code: every control is built from one of these records, and named by
-// one identifier that its record, its page, the wiring table and the tests all use.
+// one identifier that its record, its page, its page's event table and the tests all use.
 // Positions and sizes are in twips (15 per pixel); a page control's origin is the top-left corner
 // of the tab control, tab row included.
 

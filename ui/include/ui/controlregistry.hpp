@@ -1,7 +1,7 @@
 #pragma once
 // The window's controls by name and index: building the window registers the widget of each
-// control here, and the pages and the wiring table take their widgets from here. Nothing searches
-// the window for a name: a widget's objectName is for tests and accessibility tools only.
+// control here, and the pages and their event tables take their widgets from here. Nothing
+// searches the window for a name: a widget's objectName is for tests and accessibility tools only.
 // Names are kept as views: their texts, the pages' constants, outlive the registry.
 
 #include <map>

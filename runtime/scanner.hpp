@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "runtime/characters.hpp"
+#include "characters.hpp"
 #include "runtime/runtime.hpp"
 
 namespace karvelo::rt::detail {
