@@ -6,7 +6,8 @@ who includes it, when a public header is included by no other folder or a privat
 included by another folder. Folders without include/ (bench/, tools/, the fuzz targets) only
 include.
 
-  checkheaders.py          (from anywhere in the checkout)
+  checkheaders.py             the checkout it lies in (from anywhere)
+  checkheaders.py --root DIR  another tree (its tests use one of their own)
 """
 
 import os
@@ -18,18 +19,18 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
-def sources():
+def sources(root):
     """The C++ sources of the checkout: git's list, or in an unpacked source tarball every file
     outside build trees (folders with a CMakeCache.txt) and hidden folders."""
-    if os.path.isdir(os.path.join(ROOT, '.git')):
-        listed = subprocess.run(['git', '-C', ROOT, 'ls-files', '*.cpp', '*.hpp', '*.h'], capture_output=True,
+    if os.path.isdir(os.path.join(root, '.git')):
+        listed = subprocess.run(['git', '-C', root, 'ls-files', '*.cpp', '*.hpp', '*.h'], capture_output=True,
                                 text=True, check=True).stdout.split()
-        return [f for f in listed if os.path.exists(os.path.join(ROOT, f))]
+        return [f for f in listed if os.path.exists(os.path.join(root, f))]
     found = []
-    for folder, subfolders, names in os.walk(ROOT):
+    for folder, subfolders, names in os.walk(root):
         subfolders[:] = [d for d in subfolders if not d.startswith('.')
                          and not os.path.exists(os.path.join(folder, d, 'CMakeCache.txt'))]
-        found += [os.path.relpath(os.path.join(folder, n), ROOT) for n in names if n.endswith(('.cpp', '.hpp', '.h'))]
+        found += [os.path.relpath(os.path.join(folder, n), root) for n in names if n.endswith(('.cpp', '.hpp', '.h'))]
     return sorted(found)
 
 
@@ -65,13 +66,13 @@ def resolve(including, name, libraries, known):
     return None
 
 
-def check():
-    files = sources()
+def check(root=ROOT):
+    files = sources(root)
     known = set(files)
     libs = libraries(files)
     users = {f: set() for f in files if f.endswith(('.hpp', '.h'))}
     for path in files:
-        with open(os.path.join(ROOT, path), encoding='utf-8') as file:
+        with open(os.path.join(root, path), encoding='utf-8') as file:
             for name in INCLUDE.findall(file.read()):
                 header = resolve(path, name, libs, known)
                 if header in users:
@@ -91,7 +92,8 @@ def check():
 
 
 def main():
-    faults = check()
+    root = sys.argv[2] if sys.argv[1:2] == ['--root'] else ROOT
+    faults = check(root)
     for fault in faults:
         print(f'checkheaders: {fault}', file=sys.stderr)
     if faults:
