@@ -12,6 +12,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 
 REFERENCE_KIB = 14186  # Pellumor.exe with every Qt feature on, 2026-12-14 (README, issue of that day)
 # An input section of the map: " .text  0x... 0x1a0 file", the name alone on its line when long.
@@ -66,6 +67,14 @@ def contributions(map_path):
 
 def main():
     exe, map_path = sys.argv[1], sys.argv[2]
+    with tempfile.TemporaryDirectory() as folder:
+        # The build tree's program keeps the run-times' debugging sections; the zip's is stripped.
+        stripped = os.path.join(folder, 'Pellumor.exe')
+        subprocess.run(['x86_64-w64-mingw32-strip', '-o', stripped, exe], check=True)
+        return report(stripped, map_path)
+
+
+def report(exe, map_path):
     size = os.path.getsize(exe)
     print(f'Pellumor.exe: {size / 1024:,.0f} KiB; with every Qt feature on it was {REFERENCE_KIB:,} KiB '
           f'({size / 1024 / REFERENCE_KIB:.2f}x)')
