@@ -41,8 +41,14 @@ function(karvelo_link_qt_plugins name)
     list(APPEND platforms Qt6::QOffscreenIntegrationPlugin)
     list(APPEND images Qt6::QICOPlugin)
   endif()
-  qt_import_plugins(${name} INCLUDE_BY_TYPE platforms ${platforms} styles Qt6::QWindowsVistaStylePlugin
-                    imageformats ${images})
+  if(images)
+    qt_import_plugins(${name} INCLUDE_BY_TYPE platforms ${platforms} styles Qt6::QWindowsVistaStylePlugin
+                      imageformats ${images})
+  else()
+    # An empty list would leave Qt's default image formats (GIF, ICO) linked in.
+    qt_import_plugins(${name} INCLUDE_BY_TYPE platforms ${platforms} styles Qt6::QWindowsVistaStylePlugin
+                      EXCLUDE_BY_TYPE imageformats)
+  endif()
 endfunction()
 
 # karvelo_gtest(<executable> SOURCES ... LIBRARIES ... [PREFIX <test name prefix>]): GoogleTest, with

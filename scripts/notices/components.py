@@ -64,14 +64,15 @@ class Unattributed(SystemExit):
     pass
 
 
-def attribute(pieces, owner=debpackages.owner):
+def attribute(pieces, owners=debpackages.owners):
     """{component key: {package: sorted file names}} for pieces, each (path, member or None), of
-    libraries outside Qt and Karvelo. owner(path) is the Debian package holding a file."""
+    libraries outside Qt and Karvelo. owners(paths) gives the Debian package holding each file."""
     found = {}
     unknown = []
+    package_of = owners(sorted({path for path, _ in pieces}))
     for path, member in sorted(pieces, key=lambda p: (p[0], p[1] or '')):
         name = os.path.basename(path)
-        package = owner(path)
+        package = package_of[path]
         keys = [k for p, pattern, k in ARCHIVES if p == package and fnmatch.fnmatchcase(name, pattern)][:1]
         if not keys:
             unknown.append(f'{path}({member})' if member else path)

@@ -5,13 +5,25 @@ import os
 import subprocess
 
 
-def owner(path):
-    """The installed package that holds path (following symbolic links), e.g. "mingw-w64-x86-64-dev"."""
-    for candidate in (path, os.path.realpath(path)):
-        found = subprocess.run(['dpkg-query', '-S', candidate], capture_output=True, text=True)
-        if found.returncode == 0:
-            return found.stdout.split(':', 1)[0].split(',')[0].strip()
-    raise SystemExit(f'notices: no installed package holds {path}')
+def owners(paths):
+    """{path: the installed package that holds it (following symbolic links)}, e.g.
+    "mingw-w64-x86-64-dev", for every path: one query for them all, as each query reads the whole
+    package database."""
+    candidates = {path: (path, os.path.realpath(path)) for path in paths}
+    asked = sorted({c for pair in candidates.values() for c in pair})
+    # dpkg-query fails when any path is held by no package; the others are answered all the same.
+    out = subprocess.run(['dpkg-query', '-S', *asked], capture_output=True, text=True).stdout if asked else ''
+    held = {}
+    for line in out.splitlines():
+        packages, _, file = line.partition(': ')
+        held[file.strip()] = packages.split(',')[0].strip()
+    found = {}
+    for path, pair in candidates.items():
+        package = next((held[c] for c in pair if c in held), None)
+        if package is None:
+            raise SystemExit(f'notices: no installed package holds {path}')
+        found[path] = package
+    return found
 
 
 def describe(package):

@@ -81,8 +81,16 @@ class QtBuild:
         return self.records.object_by_suffix(f'CMakeFiles/{found.group(1)}.dir/{found.group(2)}') if found else None
 
     def upstream(self):
-        with open(os.path.join(self.prefix, 'lib', 'cmake', 'Qt6', 'Qt6ConfigVersion.cmake'), encoding='utf-8') as file:
-            return re.search(r'set\(PACKAGE_VERSION "([^"]+)"\)', file.read()).group(1)
+        # Qt 6.4 writes the version into Qt6ConfigVersionImpl.cmake, which Qt6ConfigVersion.cmake includes.
+        folder = os.path.join(self.prefix, 'lib', 'cmake', 'Qt6')
+        for name in ('Qt6ConfigVersionImpl.cmake', 'Qt6ConfigVersion.cmake'):
+            path = os.path.join(folder, name)
+            if os.path.exists(path):
+                with open(path, encoding='utf-8') as file:
+                    found = re.search(r'set\(PACKAGE_VERSION "([^"]+)"\)', file.read())
+                if found:
+                    return found.group(1)
+        raise SystemExit(f'notices: no version of Qt in {folder}')
 
 
 def source_relative(path, folder):

@@ -28,8 +28,8 @@ OWNERS = {
 }
 
 
-def owner(path):
-    return OWNERS[path]
+def owners(paths):
+    return {path: OWNERS[path] for path in paths}
 
 
 class LinkMap(unittest.TestCase):
@@ -74,19 +74,19 @@ class Attribution(unittest.TestCase):
     def test_each_library_is_its_component(self):
         for name, pieces, expected in self.CASES:
             with self.subTest(name):
-                self.assertEqual(set(components.attribute(pieces, owner)), expected)
+                self.assertEqual(set(components.attribute(pieces, owners)), expected)
 
     def test_an_unknown_library_stops_the_notices_with_its_name(self):
         pieces = [(f'{GCC}/libstdc++.a', 'string-inst.o'), ('/usr/lib/x86_64-linux-gnu/libmystery.a', 'm.o')]
         with self.assertRaises(components.Unattributed) as raised:
-            components.attribute(pieces, owner)
+            components.attribute(pieces, owners)
         self.assertIn('libmystery.a(m.o)', str(raised.exception))
 
     def test_a_known_name_from_another_package_is_unknown(self):
         # Only the package's own libstdc++ is the GCC run-time; a library of that name from
         # elsewhere is not attributed by its name alone.
         with self.assertRaises(components.Unattributed):
-            components.attribute([(f'{GCC}/libstdc++.a', 'x.o')], lambda path: 'somebody-else')
+            components.attribute([(f'{GCC}/libstdc++.a', 'x.o')], lambda paths: dict.fromkeys(paths, 'somebody-else'))
 
     def test_every_component_is_under_a_license_that_may_ship(self):
         for component in components.COMPONENTS.values():
