@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-REFERENCE_KIB = 14186  # Pellumor.exe with every Qt feature on, 2026-12-14 (README, issue of that day)
+REFERENCE_KIB = 14186  # Pellumor.exe with every Qt feature on, 2026-12-14 (docs/windows.md)
 # An input section of the map: " .text  0x... 0x1a0 file", the name alone on its line when long.
 INPUT = re.compile(r'^ (\S+)(?:\s+0x[0-9a-f]+\s+0x([0-9a-f]+)\s+(\S.*))?$')
 CONTINUED = re.compile(r'^\s+0x[0-9a-f]+\s+0x([0-9a-f]+)\s+(\S.*)$')
