@@ -91,12 +91,13 @@ void attachHandler(const ControlRegistry& controls, ControlName control, Event e
 {
     const std::vector<ControlRegistry::Member> members = controls.members(control);
     if (members.empty()) faultOf(control, "names no control of the window");
-    for (const auto& [index, widget] : members) {
+    for (const ControlRegistry::Member& member : members) {
+        const int index = member.index;
         if (event != Event::Click) {
-            new Dispatcher(*widget, event, index, handler);
+            new Dispatcher(*member.widget, event, index, handler);
             continue;
         }
-        auto* button = qobject_cast<QAbstractButton*>(widget);
+        auto* button = qobject_cast<QAbstractButton*>(member.widget);
         if (button == nullptr) faultOf(control, "has a Click row but is no button");
         QObject::connect(button, &QAbstractButton::clicked, button,
                          [handler, index] { handler(EventArgs{.index = index}); });
