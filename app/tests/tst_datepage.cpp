@@ -35,18 +35,6 @@ std::unique_ptr<MainWindow> showDatePage()
     return window;
 }
 
-// Sets the application's style for a test's lifetime, and puts the former one back.
-class StyleGuard {
-public:
-    explicit StyleGuard(const QString& name) : former_(QApplication::style()->name()) { QApplication::setStyle(name); }
-    ~StyleGuard() { QApplication::setStyle(former_); }
-    StyleGuard(const StyleGuard&) = delete;
-    StyleGuard& operator=(const StyleGuard&) = delete;
-
-private:
-    QString former_;
-};
-
 void clickCompute(MainWindow& window)
 {
     QTest::mouseClick(&control<QPushButton>(window, DatePage::Command1), Qt::LeftButton);

@@ -44,6 +44,14 @@ void setRange(MainWindow& window, const QString& low, const QString& high)
     control<QLineEdit>(window, PrimeListPage::输入(1)).setText(high);
 }
 
+// Lists the range with a click on 开始; the list view that shows it.
+ListView& listRange(MainWindow& window, const QString& low, const QString& high)
+{
+    setRange(window, low, high);
+    QTest::mouseClick(&control<QPushButton>(window, PrimeListPage::开始), Qt::LeftButton);
+    return control<ListView>(window, PrimeListPage::RichTextBox1);
+}
+
 }  // namespace
 
 class PrimeListPageTest : public QObject {
@@ -411,9 +419,7 @@ void PrimeListPageTest::aCopyOfTheListIsPastedWhole()
     QFETCH(QString, pasted);
     QGuiApplication::clipboard()->setText(QStringLiteral("copied before"));
     auto window = showWindow();
-    setRange(*window, QStringLiteral("0"), high);
-    QTest::mouseClick(&control<QPushButton>(*window, PrimeListPage::开始), Qt::LeftButton);
-    auto& list = control<ListView>(*window, PrimeListPage::RichTextBox1);
+    auto& list = listRange(*window, QStringLiteral("0"), high);
     QCOMPARE(listOf(*window), pasted);
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_A, Qt::ControlModifier);
@@ -431,9 +437,7 @@ void PrimeListPageTest::aCopyThatCannotGetMemoryIsToldAndTheListStays()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("copied before"));
     auto window = showWindow();
-    setRange(*window, QStringLiteral("0"), QStringLiteral("100000"));
-    QTest::mouseClick(&control<QPushButton>(*window, PrimeListPage::开始), Qt::LeftButton);
-    auto& list = control<ListView>(*window, PrimeListPage::RichTextBox1);
+    auto& list = listRange(*window, QStringLiteral("0"), QStringLiteral("100000"));
     const QString listed = listOf(*window);
     QCOMPARE(listed, QString::fromLatin1(primes::engine::listPrimes(0, 100000).text()));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(20, 20));
@@ -468,9 +472,7 @@ void PrimeListPageTest::aCopyThatCannotGetMemoryIsToldAndTheListStays()
 void PrimeListPageTest::aPasteThatCannotGetMemoryGetsNothingAndTheWindowStays()
 {
     auto window = showWindow();
-    setRange(*window, QStringLiteral("0"), QStringLiteral("100000"));
-    QTest::mouseClick(&control<QPushButton>(*window, PrimeListPage::开始), Qt::LeftButton);
-    auto& list = control<ListView>(*window, PrimeListPage::RichTextBox1);
+    auto& list = listRange(*window, QStringLiteral("0"), QStringLiteral("100000"));
     const QString listed = listOf(*window);
     list.setFocus();
     list.setMaxCopyBytes(list.text().size() - 1);
@@ -494,9 +496,7 @@ void PrimeListPageTest::aPasteThatCannotGetMemoryGetsNothingAndTheWindowStays()
 void PrimeListPageTest::aPasteByAnotherProgramThatCannotGetMemoryIsToldOnce()
 {
     auto window = showWindow();
-    setRange(*window, QStringLiteral("0"), QStringLiteral("100000"));
-    QTest::mouseClick(&control<QPushButton>(*window, PrimeListPage::开始), Qt::LeftButton);
-    auto& list = control<ListView>(*window, PrimeListPage::RichTextBox1);
+    auto& list = listRange(*window, QStringLiteral("0"), QStringLiteral("100000"));
     const QString listed = listOf(*window);
     list.setFocus();
     const auto copyAll = [&] {

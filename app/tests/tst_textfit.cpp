@@ -34,19 +34,6 @@ using karvelo::primes::PrimeListPage;
 
 namespace {
 
-// Sets the application's style for a test's lifetime, before the window that takes it is made, and
-// puts the former one back.
-class StyleGuard {
-public:
-    explicit StyleGuard(const QString& name) : former_(QApplication::style()->name()) { QApplication::setStyle(name); }
-    ~StyleGuard() { QApplication::setStyle(former_); }
-    StyleGuard(const StyleGuard&) = delete;
-    StyleGuard& operator=(const StyleGuard&) = delete;
-
-private:
-    QString former_;
-};
-
 void addStyleRows()
 {
     QTest::addColumn<QString>("style");

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QStyle>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +74,16 @@ QString withoutSeconds(const QString& caption)
     const bool allDigits =
         !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); });
     return allDigits ? caption.left(at) : caption;
+}
+
+StyleGuard::StyleGuard(const QString& name) : former_(QApplication::style()->name())
+{
+    QApplication::setStyle(name);
+}
+
+StyleGuard::~StyleGuard()
+{
+    QApplication::setStyle(former_);
 }
 
 }  // namespace karvelo::app::test

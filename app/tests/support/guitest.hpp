@@ -44,6 +44,19 @@ void clickTab(MainWindow& window, int index);
 // For a data function: an int column "page" and one row per page, named by its tab.
 void addPageRows();
 
+// Sets the application's style for a test's lifetime, before the window that takes it is made, and
+// puts the former one back, even when the test fails.
+class StyleGuard {
+public:
+    explicit StyleGuard(const QString& name);
+    ~StyleGuard();
+    StyleGuard(const StyleGuard&) = delete;
+    StyleGuard& operator=(const StyleGuard&) = delete;
+
+private:
+    QString former_;
+};
+
 // The listing's caption without its seconds, which the machine decides: "OK，共25个质数，" of
 // "OK，共25个质数，用时0秒"; any other text as it is.
 QString withoutSeconds(const QString& caption);

@@ -90,8 +90,8 @@ CivilDateTime civilOfDate(double date);
 // "2008年4月25日", "2008-4-25", "2008/4/25", each with an optional time " H:mm[:ss]"; and a text
 // that is just a number is that number as a date value ("10" is ten days). Blanks around and the
 // full-width and typographic forms (asciiTwins) are allowed; the year is written in 3 or 4
-// digits, 100 .. 9999. A date that
-// does not exist (2008-2-30) is a TypeMismatch, a number outside the date range an Overflow.
+// digits, 100 .. 9999. A date that does not exist (2008-2-30) is a TypeMismatch, a number
+// outside the date range an Overflow.
 double dateFromText(TextView text);
 // "2008-4-25", the year always in four digits ("0100-1-1"), with " H:mm:ss" added when the time
 // rounded to the second is not midnight ("2008-4-23 12:00:00"). dateFromText reads it back.
